@@ -1,0 +1,54 @@
+#include <automation/Error.h>
+#include <automation/Registry.h>
+
+#include <map>
+
+namespace automation {
+
+namespace {
+
+// Filled while the component libraries load; function-local so that the
+// order of the libraries' static initialisers does not matter.
+std::map<std::u16string, ObjectFactory, std::less<>> &registry()
+{
+    static std::map<std::u16string, ObjectFactory, std::less<>> classes;
+    return classes;
+}
+
+} // namespace
+
+void RegisterClass(std::u16string progId, ObjectFactory factory)
+{
+    registry()[std::move(progId)] = std::move(factory);
+}
+
+void UnregisterClass(std::u16string_view progId)
+{
+    auto &classes = registry();
+    if (auto it = classes.find(progId); it != classes.end())
+        classes.erase(it);
+}
+
+std::vector<std::u16string> RegisteredClasses()
+{
+    std::vector<std::u16string> ids;
+    for (const auto &entry : registry())
+        ids.push_back(entry.first);
+    return ids;
+}
+
+CreatedObject CreateObject(std::u16string_view progId)
+{
+    const auto &classes = registry();
+    const auto it = classes.find(progId);
+    if (it == classes.end())
+        Raise(errors::CannotCreateObject, std::u16string(progId));
+    return it->second();
+}
+
+void RaiseTypeMismatchForCreate(std::u16string_view progId)
+{
+    Raise(errors::TypeMismatch, std::u16string(progId));
+}
+
+} // namespace automation
