@@ -1,0 +1,117 @@
+#pragma once
+
+#include <controls/ControlsExport.h>
+
+#include <automation/Currency.h>
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace controls {
+
+/// The grid of the reference panels: a sheet of cells addressed by 1-based
+/// column and row. There are no separate header cells: a table's headings are
+/// its first ordinary rows, filled and coloured like any other cell.
+///
+/// A cell holds nothing, a text or a number; a number is shown in plain
+/// decimal form (2, 0.8, 18.6667). Widths and heights are in twips (15 twips
+/// per pixel). Rows that do not fit scroll vertically.
+class CONTROLS_EXPORT SpreadGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    /// What a cell holds.
+    enum class CellKind : std::int32_t { Empty = 0, Text = 1, Number = 2 };
+
+    explicit SpreadGrid(QWidget *parent = nullptr);
+    ~SpreadGrid() override;
+
+    // Sheet size. Shrinking drops the cells (and spans) outside the new size;
+    // growing adds empty cells with the default colours.
+    int MaxCols() const;
+    void SetMaxCols(int count);
+    int MaxRows() const;
+    void SetMaxRows(int count);
+
+    // Content. A cell outside the sheet raises subscript out of range.
+    void SetText(int col, int row, const QString &text);
+    void SetNumber(int col, int row, std::int32_t value);
+    void SetNumber(int col, int row, double value);
+    void SetNumber(int col, int row, automation::Currency value);
+    void ClearCell(int col, int row);
+    CellKind Kind(int col, int row) const;
+    /// The text shown in the cell (the plain decimal form of a number).
+    QString Text(int col, int row) const;
+    /// The number of a number cell; 0 for other cells.
+    double Number(int col, int row) const;
+
+    // Colours. Defaults: white background, black text.
+    void SetBackColor(int col, int row, const QColor &color);
+    /// Paints the block from (col1, row1) to (col2, row2), both corners included.
+    void SetBlockBackColor(int col1, int row1, int col2, int row2, const QColor &color);
+    QColor BackColor(int col, int row) const;
+    void SetForeColor(int col, int row, const QColor &color);
+    void SetBlockForeColor(int col1, int row1, int col2, int row2, const QColor &color);
+    QColor ForeColor(int col, int row) const;
+
+    // Merged cells. A span is anchored at its top-left cell, whose content and
+    // colours fill the whole rectangle. A new span replaces the spans it overlaps.
+    void AddCellSpan(int col, int row, int numCols, int numRows);
+    void RemoveCellSpan(int col, int row);
+    void ClearSpans();
+    /// The span that covers the cell as (col, row, numCols, numRows), or the
+    /// cell alone (col, row, 1, 1) when no span covers it.
+    QRect CellSpan(int col, int row) const;
+
+    // Column widths and row heights in twips.
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+    /// Width and height given to columns and rows that have none of their own.
+    int DefaultColWidth() const;
+    void SetDefaultColWidth(int twips);
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int twips);
+
+    // Fonts and alignment; a cell without its own font uses the grid's font().
+    void SetCellFont(int col, int row, const QFont &font);
+    void SetBlockFont(int col1, int row1, int col2, int row2, const QFont &font);
+    QFont CellFont(int col, int row) const;
+    void SetAlignment(int col, int row, Qt::Alignment alignment);
+    void SetBlockAlignment(int col1, int row1, int col2, int row2, Qt::Alignment alignment);
+    Qt::Alignment Alignment(int col, int row) const;
+
+    // Grid lines.
+    bool GridShowLines() const;
+    void SetGridShowLines(bool show);
+    QColor GridColor() const;
+    void SetGridColor(const QColor &color);
+
+    // Position and size on the parent, in twips.
+    int LeftTwips() const;
+    int TopTwips() const;
+    int WidthTwips() const;
+    int HeightTwips() const;
+    void SetGeometryTwips(int left, int top, int width, int height);
+    void SetHeightTwips(int height);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace controls
