@@ -1,1 +1,64 @@
+#include <automation/Error.h>
+#include <automation/Registry.h>
+#include <automation/Text.h>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+struct Sample
+{
+    int value = 7;
+};
+struct Other
+{
+};
+
+TEST(Registry, CreatesByProgrammaticIdentifier)
+{
+    automation::RegisterCreatable<Sample>(u"Test.Sample");
+    const auto a = automation::CreateObjectAs<Sample>(u"Test.Sample");
+    const auto b = automation::CreateObjectAs<Sample>(u"Test.Sample");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->value, 7);
+    EXPECT_EQ(automation::CreateObject(u"Test.Sample").As<Other>(), nullptr);
+    automation::UnregisterClass(u"Test.Sample");
+}
+
+TEST(Registry, UnknownIdentifierOrWrongClassIsAnError)
+{
+    try {
+        automation::CreateObject(u"Test.Missing");
+        FAIL();
+    } catch (const automation::Error &e) {
+        EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
+        EXPECT_EQ(e.Source(), u"Test.Missing");
+        EXPECT_FALSE(e.Description().empty());
+    }
+    automation::RegisterCreatable<Sample>(u"Test.Sample");
+    EXPECT_THROW(automation::CreateObjectAs<Other>(u"Test.Sample"), automation::Error);
+    automation::UnregisterClass(u"Test.Sample");
+}
+
+TEST(Error, CarriesNumberSourceAndDescription)
+{
+    const automation::Error e(automation::errors::Overflow, u"Terracore.CombinationElement");
+    EXPECT_EQ(static_cast<std::uint32_t>(e.Number()), 0x800A0006u);
+    EXPECT_EQ(e.Description(), u"オーバーフローしました。");
+    EXPECT_NE(std::string(e.what()).find("0x800A0006"), std::string::npos);
+    const automation::Error own(automation::errors::ProjectError, u"CombiDataUtil", u"データネームが一致しません。");
+    EXPECT_EQ(static_cast<std::uint32_t>(own.Number()), 0x8004FDE9u);
+    EXPECT_EQ(own.Description(), u"データネームが一致しません。");
+}
+
+TEST(Text, Utf8RoundTripKeepsJapaneseAndReplacesBrokenInput)
+{
+    const std::u16string text = u"ヨモギ　1:0.8(=51.3°) 𠮷";
+    EXPECT_EQ(automation::FromUtf8(automation::ToUtf8(text)), text);
+    EXPECT_EQ(automation::FromUtf8("a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(automation::FromUtf8("\xe3\x81"), u"\uFFFD\uFFFD");
+    EXPECT_EQ(automation::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
+}
+
+} // namespace

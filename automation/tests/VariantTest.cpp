@@ -1,1 +1,77 @@
+#include <automation/Error.h>
+#include <automation/Variant.h>
+
 #include <gtest/gtest.h>
+
+using automation::Currency;
+using automation::Variant;
+namespace errors = automation::errors;
+
+namespace {
+
+template<class F>
+std::int32_t errorNumberOf(F &&f)
+{
+    try {
+        f();
+    } catch (const automation::Error &e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Variant, ConvertsNumericTextAndRefusesOtherText)
+{
+    EXPECT_EQ(Variant(u"5").ToCurrency(), Currency(5));
+    EXPECT_DOUBLE_EQ(Variant(u" 2.5 ").ToDouble(), 2.5);
+    EXPECT_EQ(Variant(u"2.5").ToInteger(), 2); // halves to even
+    EXPECT_EQ(Variant(u"3.5").ToInteger(), 4);
+    EXPECT_EQ(errorNumberOf([] { Variant(u"abc").ToDouble(); }), errors::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { Variant(u"abc").ToCurrency(); }), errors::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { Variant(std::int32_t{40000}).ToInteger(); }), errors::Overflow);
+}
+
+TEST(Variant, NullIsAnInvalidUseAndEmptyCountsAsZero)
+{
+    EXPECT_EQ(errorNumberOf([] { Variant::Null().ToCurrency(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(errorNumberOf([] { Variant::Null().ToString(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(Variant().ToCurrency(), Currency(0));
+    EXPECT_EQ(Variant().ToString(), u"");
+}
+
+TEST(Variant, DivisionGivesDoubleAndChecksTheDivisor)
+{
+    const Variant q = Variant(Currency(56)) / Variant(Currency(3));
+    EXPECT_EQ(q.VarType(), Variant::Type::Double);
+    EXPECT_EQ(q.ToCurrency(), Currency::FromRaw(186667));
+    EXPECT_EQ((Variant(Currency(56)) / Variant(u"4")).ToDouble(), 14.0);
+    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(Currency(0)); }), errors::DivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(); }), errors::DivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(u"x"); }), errors::TypeMismatch);
+    // Null propagates; the conversion of the result is what fails.
+    EXPECT_TRUE((Variant(Currency(1)) / Variant::Null()).IsNull());
+    EXPECT_EQ(errorNumberOf([] { (Variant(Currency(1)) / Variant::Null()).ToCurrency(); }), errors::InvalidUseOfNull);
+}
+
+TEST(Variant, ArithmeticTakesTheMorePreciseType)
+{
+    EXPECT_EQ(Variant(std::int16_t{2}) + Variant(std::int16_t{3}), Variant(std::int16_t{5}));
+    EXPECT_EQ(Variant(std::int16_t{30000}) + Variant(std::int16_t{30000}), Variant(std::int32_t{60000}));
+    EXPECT_EQ(Variant(Currency(2)) * Variant(std::int16_t{3}), Variant(Currency(6)));
+    EXPECT_EQ((Variant(Currency(2)) * Variant(0.5)).VarType(), Variant::Type::Double);
+    EXPECT_EQ(Variant(u"ab") + Variant(u"cd"), Variant(u"abcd"));
+    EXPECT_EQ(Variant(u"2") + Variant(std::int16_t{3}), Variant(5.0));
+    EXPECT_TRUE((Variant::Null() + Variant(1.0)).IsNull());
+    EXPECT_EQ(errorNumberOf([] { Variant(Currency::Max()) + Variant(Currency(1)); }), errors::Overflow);
+}
+
+TEST(Variant, TextOfValues)
+{
+    EXPECT_EQ(Variant(2.0).ToString(), u"2");
+    EXPECT_EQ(Variant(0.8).ToString(), u"0.8");
+    EXPECT_EQ(Variant(Currency::Parse(u"18.6667")).ToString(), u"18.6667");
+    EXPECT_EQ(Variant(true).ToString(), u"True");
+    EXPECT_EQ(Variant(std::int16_t{-999}).ToString(), u"-999");
+}
+
+} // namespace

@@ -49,20 +49,22 @@ public:
     std::u16string ToString() const; // VB text of the value; Empty gives ""
     std::shared_ptr<void> ToObject() const; // type mismatch unless Object
 
-    friend Variant operator+(const Variant &a, const Variant &b);
-    friend Variant operator-(const Variant &a, const Variant &b);
-    friend Variant operator*(const Variant &a, const Variant &b);
-    friend Variant operator/(const Variant &a, const Variant &b);
-
     /// Same type and same value (no conversions): for tests and containers.
     friend bool operator==(const Variant &a, const Variant &b) noexcept { return a.m_value == b.m_value; }
 
 private:
-    friend struct VariantAccess;
     using Storage = std::variant<std::monostate, NullTag, std::int16_t, std::int32_t, double, Currency,
                                  std::u16string, std::shared_ptr<void>, bool>;
     friend bool operator==(NullTag, NullTag) noexcept { return true; }
     Storage m_value;
 };
+
+/// Arithmetic with the run time's rules: Null in, Null out; integers widen
+/// instead of overflowing; currency overflow is an error; `+` joins texts.
+AUTOMATION_EXPORT Variant operator+(const Variant &a, const Variant &b);
+AUTOMATION_EXPORT Variant operator-(const Variant &a, const Variant &b);
+AUTOMATION_EXPORT Variant operator*(const Variant &a, const Variant &b);
+/// Always a Double for numbers; division by zero (Empty included) is an error.
+AUTOMATION_EXPORT Variant operator/(const Variant &a, const Variant &b);
 
 } // namespace automation
