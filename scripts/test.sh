@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Sets everything up, then builds and runs every test twice: once in a
+# warnings-as-errors build, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer; finally runs the fuzzers for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+bash scripts/setup.sh
+
+jobs=$(nproc)
+build=${BUILD_ROOT:-$root/build-ci}
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja -DGREEN_WERROR=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+}
+
+echo "== build and test"
+run_suite "$build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN_BUILD_BENCH=OFF
+
+fuzzers=(renewkit/fuzz/run-fuzz.sh)
+if [ -f "${fuzzers[0]}" ]; then
+  echo "== fuzz"
+  cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DGREEN_BUILD_FUZZERS=ON -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF
+  cmake --build "$build/fuzz" -j "$jobs"
+  for f in "${fuzzers[@]}"; do bash "$f" "$build/fuzz"; done
+fi
+echo "== all tests passed"
