@@ -1,0 +1,17 @@
+#pragma once
+
+#include <renewkit/CombiRefferenceList.h>
+
+#include <memory>
+#include <string>
+
+namespace renewkit {
+
+/// Reads the combination reference data file `path` into `list` (items are
+/// appended). Every failure reaches the caller; the file is closed in any case.
+void LoadCombiData(const std::u16string &path, const std::shared_ptr<CombiRefferenceList> &list);
+/// Writes `list` as the whole content of the file `path`, creating it when
+/// missing. Every failure reaches the caller; the file is closed in any case.
+void SaveCombiData(const std::u16string &path, const std::shared_ptr<CombiRefferenceList> &list);
+
+} // namespace renewkit

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace renewkit {
+
+/// Text in the Japanese ANSI code page (code page 932) as files of the
+/// updater hold it. Both directions refuse what they cannot convert exactly
+/// (invalid procedure call with a description naming the problem) instead
+/// of writing or reading a replacement character.
+std::string ToCp932(std::u16string_view text);
+std::u16string FromCp932(std::string_view bytes);
+
+} // namespace renewkit

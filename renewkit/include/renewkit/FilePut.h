@@ -1,0 +1,15 @@
+#pragma once
+
+#include <automation/Currency.h>
+
+#include <cstdint>
+
+namespace renewkit {
+
+/// Writers of the numeric fields at the current position of an open file of
+/// the file table, little-endian, in the widths the readers of ZtFileIO take.
+void PutFileInt(std::int16_t fileNumber, std::int16_t value);
+void PutFileLong(std::int16_t fileNumber, std::int32_t value);
+void PutFileCur(std::int16_t fileNumber, automation::Currency value);
+
+} // namespace renewkit

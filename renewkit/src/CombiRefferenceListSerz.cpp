@@ -1,0 +1,44 @@
+#include <renewkit/CombiRefferenceListSerz.h>
+
+#include <renewkit/CombiRefferenceItemSerz.h>
+#include <renewkit/FilePut.h>
+#include <renewkit/ProjectError.h>
+#include <renewkit/SerializerMsg.h>
+#include <renewkit/ZtFileIO.h>
+
+#include <automation/Error.h>
+
+namespace renewkit {
+
+void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceList> &obj, std::int16_t fileNumber,
+                                        std::int32_t formatVer)
+{
+    if (!obj)
+        automation::Raise(automation::errors::ObjectVariableNotSet);
+    ZtFileIO::Instance().PutFileStr(fileNumber, CombiRefListTag);
+    PutFileInt(fileNumber, CombiDataFormatVer);
+    PutFileInt(fileNumber, obj->Count()); // overflow beyond 32 767 items
+    CombiRefferenceItemSerz itemSerz;
+    const std::int16_t count = obj->Count();
+    for (std::int16_t i = 1; i <= count; ++i)
+        itemSerz.Serialize(obj->Item(i), fileNumber, formatVer);
+}
+
+void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceList> &obj, std::int16_t fileNumber,
+                                          std::int32_t formatVer)
+{
+    if (!obj)
+        automation::Raise(automation::errors::ObjectVariableNotSet);
+    ZtFileIO &io = ZtFileIO::Instance();
+    if (io.GetFileStr(fileNumber) != CombiRefListTag)
+        RaiseProjectError(std::u16string(DataNameMismatchMsg));
+    io.GetFileInt(fileNumber); // the format version: every version reads alike
+    CombiRefferenceItemSerz itemSerz;
+    const std::int16_t count = io.GetFileInt(fileNumber);
+    for (std::int16_t i = 1; i <= count; ++i) {
+        // Read into the item just appended, also when the list held items before.
+        itemSerz.Deserialize(obj->AddNew(), fileNumber, formatVer);
+    }
+}
+
+} // namespace renewkit
