@@ -1,0 +1,94 @@
+#include <terracore/CombinationCalcTable.h>
+
+#include "Support.h"
+
+namespace terracore {
+
+namespace {
+
+constexpr std::u16string_view Source = u"CombinationCalcTable";
+constexpr automation::Currency Unset{automation::UnsetValue};
+
+/// Adds up `result(row)` over the rows in order and stops with −999 at the
+/// first row whose result is unset; rows after it are not evaluated.
+template<class Result>
+automation::Currency SumUntilUnset(const CombinationCalcTable &table, Result result)
+{
+    const std::int32_t count = table.Count();
+    if (count == 0)
+        return Unset;
+    automation::Currency sum{0};
+    for (std::int32_t index = 1; index <= count; ++index) {
+        const auto row = table.Item(static_cast<std::int16_t>(index));
+        const automation::Currency w = result(detail::Require(row, Source));
+        if (w == Unset)
+            return Unset;
+        detail::Calculating(Source, [&sum, w] { sum += w; });
+    }
+    return sum;
+}
+
+} // namespace
+
+void CombinationCalcTable::Add(const std::shared_ptr<CombinationElement> &value)
+{
+    m_items.push_back(value);
+}
+
+std::shared_ptr<CombinationElement> CombinationCalcTable::AddNew()
+{
+    return detail::AppendNew(m_items);
+}
+
+std::int16_t CombinationCalcTable::Count() const
+{
+    return detail::CountOf(m_items.size(), Source);
+}
+
+std::shared_ptr<CombinationCalcTable> CombinationCalcTable::GetClone() const
+{
+    return detail::MakeClone(*this);
+}
+
+void CombinationCalcTable::Copy(const std::shared_ptr<CombinationCalcTable> &obj) const
+{
+    detail::AppendClones(*this, detail::Require(obj, Source), Source);
+}
+
+std::shared_ptr<CombinationElement> CombinationCalcTable::Item(std::int16_t index) const
+{
+    return detail::At(m_items, index, Source);
+}
+
+automation::Currency CombinationCalcTable::TotalA() const
+{
+    const std::int32_t count = Count();
+    if (count == 0)
+        return Unset;
+    automation::Currency sum{0};
+    for (std::int32_t index = 1; index <= count; ++index) {
+        const auto row = Item(static_cast<std::int16_t>(index));
+        const automation::Currency a = detail::Require(row, Source).A();
+        detail::Calculating(Source, [&sum, a] { sum += a; });
+    }
+    return sum;
+}
+
+automation::Currency CombinationCalcTable::TotalWm2() const
+{
+    return SumUntilUnset(*this, [](const CombinationElement &row) { return row.GetWm2(); });
+}
+
+automation::Currency CombinationCalcTable::TotalWm2WithoutDepth() const
+{
+    return SumUntilUnset(*this,
+                         [](const CombinationElement &row) { return row.GetWm2WithoutDepth().ToCurrency(); });
+}
+
+automation::Currency CombinationCalcTable::TotalWm3(automation::Currency theMaterialThickness) const
+{
+    const automation::Variant thickness(theMaterialThickness);
+    return SumUntilUnset(*this, [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
+}
+
+} // namespace terracore
