@@ -1,0 +1,287 @@
+#include <renewkit/CombiDataUtil.h>
+#include <renewkit/FileTable.h>
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace renewkit;
+using automation::Currency;
+using renewkit::test::FileBuilder;
+using renewkit::test::FromHex;
+using renewkit::test::Raised;
+using renewkit::test::ReadAll;
+using renewkit::test::TempDir;
+using renewkit::test::ToHex;
+using renewkit::test::WriteAll;
+
+namespace {
+
+constexpr std::int32_t DiskFull = automation::errors::RunTime(61);
+constexpr std::int32_t PathNotFound = automation::errors::RunTime(76);
+
+/// The 20 bytes of a file holding an empty list.
+const std::string EmptyListHex = "0E 00 3C 43 6F 6D 62 69 52 65 66 4C 69 73 74 3E 0A 00 00 00";
+/// "<CombiRefItem>" as a text field, then version 10.
+const std::string ItemHeadHex = "0E 00 3C 43 6F 6D 62 69 52 65 66 49 74 65 6D 3E 0A 00";
+/// −999 as a fixed-point field.
+const std::string UnsetCurHex = "90 90 67 FF FF FF FF FF";
+/// ススキ in the code page.
+const std::string Susuki = FromHex("83 58 83 58 83 4C");
+
+class CombiDataUtilTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(FileTable::Instance().FreeFile(), 1) << "every file is closed after each call";
+    }
+
+    std::shared_ptr<CombiRefferenceList> Load(const std::string &bytes)
+    {
+        WriteAll(dir.Path("CombiData.dat"), bytes);
+        auto list = std::make_shared<CombiRefferenceList>();
+        LoadCombiData(path, list);
+        return list;
+    }
+
+    /// Loads `bytes`, expecting the error `number`; returns what was read before it.
+    std::shared_ptr<CombiRefferenceList> LoadFailing(const std::string &bytes, std::int32_t number)
+    {
+        WriteAll(dir.Path("CombiData.dat"), bytes);
+        auto list = std::make_shared<CombiRefferenceList>();
+        const automation::Error error = Raised([&] { LoadCombiData(path, list); });
+        EXPECT_EQ(error.Number(), number);
+        if (number == automation::errors::ProjectError) {
+            EXPECT_EQ(error.Description(), u"データネームが一致しません。");
+        }
+        return list;
+    }
+
+    std::string Save(const std::shared_ptr<CombiRefferenceList> &list)
+    {
+        SaveCombiData(path, list);
+        return ReadAll(dir.Path("CombiData.dat"));
+    }
+
+    TempDir dir;
+    std::u16string path = dir.Text("CombiData.dat");
+};
+
+std::shared_ptr<CombiRefferenceItem> NamedItem(std::int32_t id, std::u16string name, std::int64_t raw)
+{
+    auto item = std::make_shared<CombiRefferenceItem>();
+    item->SetPlantID(id);
+    item->SetPlantClass(id % 3);
+    item->SetPlantName(std::move(name));
+    item->SetTreeA(Currency::FromRaw(raw));
+    item->SetShrubA(Currency::FromRaw(raw + 1));
+    item->SetGrassA(Currency::FromRaw(raw + 2));
+    item->SetB(Currency::FromRaw(raw + 3));
+    item->SetE(Currency::FromRaw(raw + 4));
+    item->SetF(Currency::FromRaw(raw + 5));
+    item->SetG(Currency::FromRaw(raw + 6));
+    return item;
+}
+
+TEST_F(CombiDataUtilTest, EmptyListIsTwentyBytes)
+{
+    const std::string bytes = Save(std::make_shared<CombiRefferenceList>());
+    EXPECT_EQ(ToHex(bytes), EmptyListHex);
+    EXPECT_EQ(bytes.size(), 20u);
+    EXPECT_EQ(Load(bytes)->Count(), 0);
+}
+
+TEST_F(CombiDataUtilTest, NewItemCarriesTheUnsetValues)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->AddNew();
+    std::string expected = "0E 00 3C 43 6F 6D 62 69 52 65 66 4C 69 73 74 3E 0A 00 01 00 " + ItemHeadHex +
+                           " 19 FC FF FF 00 00 00 00 00 00";
+    for (int i = 0; i < 7; ++i)
+        expected += " " + UnsetCurHex;
+    const std::string bytes = Save(list);
+    EXPECT_EQ(ToHex(bytes), expected);
+    EXPECT_EQ(bytes.size(), 20u + 84u) << "an item with an empty name is 84 bytes";
+}
+
+TEST_F(CombiDataUtilTest, NameLengthCountsCodePageBytes)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->AddNew()->SetPlantName(u"ススキ");
+    list->Item(1)->SetB(Currency::FromRaw(15000));
+    const std::string bytes = Save(list);
+    EXPECT_EQ(bytes.size(), 20u + 84u + 6u);
+    const std::string nameField = bytes.substr(20 + 18 + 8, 8);
+    EXPECT_EQ(ToHex(nameField), "06 00 83 58 83 58 83 4C");
+    EXPECT_EQ(ToHex(bytes.substr(20 + 18 + 8 + 8 + 24, 8)), "98 3A 00 00 00 00 00 00") << "B = 1.5";
+    EXPECT_EQ(Load(bytes)->Item(1)->PlantName(), u"ススキ");
+}
+
+TEST_F(CombiDataUtilTest, ReadsEveryFieldOfABuiltFile)
+{
+    const auto list =
+        Load(FileBuilder().ListHeader(2).Item(101, 2, Susuki, 15000).Item(-5, -1, "", -9990000).Bytes());
+    ASSERT_EQ(list->Count(), 2);
+    const auto first = list->Item(1);
+    EXPECT_EQ(first->PlantID(), 101);
+    EXPECT_EQ(first->PlantClass(), 2);
+    EXPECT_EQ(first->PlantName(), u"ススキ");
+    EXPECT_EQ(first->TreeA(), Currency::FromRaw(15000));
+    EXPECT_EQ(first->ShrubA(), Currency::FromRaw(15001));
+    EXPECT_EQ(first->GrassA(), Currency::FromRaw(15002));
+    EXPECT_EQ(first->B(), Currency::FromRaw(15003));
+    EXPECT_EQ(first->E(), Currency::FromRaw(15004));
+    EXPECT_EQ(first->F(), Currency::FromRaw(15005));
+    EXPECT_EQ(first->G(), Currency::FromRaw(15006));
+    EXPECT_EQ(list->Item(2)->PlantID(), -5);
+    EXPECT_EQ(list->Item(2)->TreeA(), Currency(automation::UnsetValue));
+}
+
+TEST_F(CombiDataUtilTest, RoundTripsJapaneseNamesAndDuplicateIdsInOrder)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->Add(NamedItem(7, u"メドハギ", 1));
+    list->Add(NamedItem(7, u"ヨモギ", 2));
+    list->Add(NamedItem(3, u"ｽｽｷ①", -3));
+    const std::string bytes = Save(list);
+    const auto loaded = Load(bytes);
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_EQ(loaded->Item(1)->PlantName(), u"メドハギ");
+    EXPECT_EQ(loaded->Item(2)->PlantName(), u"ヨモギ");
+    EXPECT_EQ(loaded->Item(2)->PlantID(), 7);
+    EXPECT_EQ(loaded->Item(3)->G(), Currency::FromRaw(3));
+    EXPECT_EQ(Save(loaded), bytes) << "saving what was loaded gives the same bytes";
+}
+
+class CombiDataVersions : public CombiDataUtilTest, public testing::WithParamInterface<std::int16_t>
+{
+};
+
+TEST_P(CombiDataVersions, EveryVersionReadsAlike)
+{
+    const std::int16_t version = GetParam();
+    const auto list = Load(FileBuilder().ListHeader(1, version).Item(42, 1, Susuki, 7, version).Bytes());
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Item(1)->PlantID(), 42);
+    EXPECT_EQ(list->Item(1)->G(), Currency::FromRaw(13));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CombiDataVersions, testing::Values(10, 0, 9, 11, -1, 32767));
+
+class CombiDataCounts : public CombiDataUtilTest, public testing::WithParamInterface<std::int16_t>
+{
+};
+
+TEST_P(CombiDataCounts, CountOfZeroOrLessIsAnEmptyList)
+{
+    // Item records after such a count are never read.
+    EXPECT_EQ(Load(FileBuilder().ListHeader(GetParam()).Item(1, 1, "", 0).Bytes())->Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CombiDataCounts, testing::Values(0, -1, -32768));
+
+TEST_F(CombiDataUtilTest, BytesAfterTheLastRecordAreNotRead)
+{
+    const auto list = Load(FileBuilder().ListHeader(1).Item(1, 1, "", 0).Raw("trailing garbage").Bytes());
+    EXPECT_EQ(list->Count(), 1);
+}
+
+TEST_F(CombiDataUtilTest, ItemTagInPlaceOfTheListTagFails)
+{
+    const std::string bytes = FileBuilder().Item(1, 1, "", 0).Bytes();
+    EXPECT_EQ(LoadFailing(bytes, automation::errors::ProjectError)->Count(), 0);
+}
+
+TEST_F(CombiDataUtilTest, WrongItemTagFailsAndKeepsTheItemsReadSoFar)
+{
+    FileBuilder broken;
+    broken.ListHeader(3).Item(1, 1, Susuki, 100).Text("<CombiRefList>").Int16(10).Int32(2);
+    const auto list = LoadFailing(broken.Bytes(), automation::errors::ProjectError);
+    ASSERT_EQ(list->Count(), 2) << "the item being read stays, with its initial values";
+    EXPECT_EQ(list->Item(1)->PlantName(), u"ススキ");
+    EXPECT_EQ(list->Item(1)->G(), Currency::FromRaw(106));
+    EXPECT_EQ(list->Item(2)->PlantID(), -999);
+}
+
+TEST_F(CombiDataUtilTest, FileEndingInsideARecordFailsAndKeepsTheFieldsRead)
+{
+    const std::string whole = FileBuilder().ListHeader(2).Item(1, 1, "", 10).Item(2, 5, Susuki, 20).Bytes();
+    const auto list = LoadFailing(whole.substr(0, whole.size() - 3), automation::errors::InputPastEndOfFile);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->Item(1)->G(), Currency::FromRaw(16));
+    const auto partial = list->Item(2);
+    EXPECT_EQ(partial->PlantID(), 2);
+    EXPECT_EQ(partial->PlantName(), u"ススキ");
+    EXPECT_EQ(partial->F(), Currency::FromRaw(25));
+    EXPECT_EQ(partial->G(), Currency(automation::UnsetValue)) << "the cut field is not set";
+}
+
+TEST_F(CombiDataUtilTest, FileEndingEarlierFailsAlike)
+{
+    const std::string header = FileBuilder().ListHeader(1).Bytes();
+    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{10}, header.size() - 1, header.size()})
+        EXPECT_EQ(LoadFailing(header.substr(0, cut), automation::errors::InputPastEndOfFile)->Count(),
+                  cut == header.size() ? 1 : 0)
+            << cut;
+}
+
+TEST_F(CombiDataUtilTest, NameBytesThatAreNoTextFail)
+{
+    const std::string bytes = FileBuilder().ListHeader(1).Item(1, 1, FromHex("83"), 0).Bytes();
+    EXPECT_EQ(LoadFailing(bytes, automation::errors::InvalidProcedureCall)->Count(), 1);
+}
+
+TEST_F(CombiDataUtilTest, LoadingAppendsToAListThatHoldsItems)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    const auto earlier = list->AddNew();
+    WriteAll(dir.Path("CombiData.dat"), FileBuilder().ListHeader(1).Item(8, 1, "", 0).Bytes());
+    LoadCombiData(path, list);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->Item(1), earlier);
+    EXPECT_EQ(earlier->PlantID(), -999) << "the earlier item is not overwritten";
+    EXPECT_EQ(list->Item(2)->PlantID(), 8);
+}
+
+TEST_F(CombiDataUtilTest, SavingOverALongerFileLeavesOnlyTheNewContent)
+{
+    WriteAll(dir.Path("CombiData.dat"), std::string(5000, 'x'));
+    EXPECT_EQ(ToHex(Save(std::make_shared<CombiRefferenceList>())), EmptyListHex);
+}
+
+TEST_F(CombiDataUtilTest, FileErrorsReachTheCaller)
+{
+    WriteAll(dir.Path("plain"), "x");
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->AddNew();
+    EXPECT_EQ(Raised([&] { SaveCombiData(u"/dev/full", list); }).Number(), DiskFull);
+    EXPECT_EQ(Raised([&] { SaveCombiData(dir.Text("plain/CombiData0.dat"), list); }).Number(), PathNotFound);
+    EXPECT_EQ(Raised([&] { LoadCombiData(dir.Text("missing.dat"), list); }).Number(), automation::errors::FileNotFound);
+    EXPECT_EQ(Raised([&] { LoadCombiData(dir.Text(""), list); }).Number(), automation::errors::PathFileAccessError);
+    EXPECT_EQ(list->Count(), 1);
+}
+
+TEST_F(CombiDataUtilTest, NameTheCodePageCannotHoldFailsTheSave)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->AddNew()->SetPlantName(u"Café");
+    EXPECT_EQ(Raised([&] { SaveCombiData(path, list); }).Number(), automation::errors::InvalidProcedureCall);
+}
+
+TEST_F(CombiDataUtilTest, NullListIsRefusedBeforeTheFileIsTouched)
+{
+    WriteAll(dir.Path("CombiData.dat"), FromHex(EmptyListHex));
+    EXPECT_EQ(Raised([&] { SaveCombiData(path, nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(ToHex(ReadAll(dir.Path("CombiData.dat"))), EmptyListHex);
+}
+
+TEST_F(CombiDataUtilTest, ListBeyond32767ItemsOverflows)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    for (int i = 0; i < 32768; ++i)
+        list->AddNew();
+    EXPECT_EQ(Raised([&] { SaveCombiData(path, list); }).Number(), automation::errors::Overflow);
+}
+
+} // namespace

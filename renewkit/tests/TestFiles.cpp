@@ -1,0 +1,143 @@
+#include "TestFiles.h"
+
+#include <automation/Text.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace renewkit::test {
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "renewkit-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary directory");
+    m_path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::u16string TempDir::Text(std::string_view name) const
+{
+    return automation::FromUtf8(Path(name).string());
+}
+
+std::string FromHex(std::string_view hex)
+{
+    std::string bytes;
+    std::string digits;
+    for (char c : hex) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        if (digits.size() == 2) {
+            bytes += static_cast<char>(std::stoi(digits, nullptr, 16));
+            digits.clear();
+        }
+    }
+    if (!digits.empty())
+        throw std::invalid_argument("odd number of hex digits");
+    return bytes;
+}
+
+std::string ToHex(std::string_view bytes)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!hex.empty())
+            hex += ' ';
+        hex += Digits[b >> 4];
+        hex += Digits[b & 0x0F];
+    }
+    return hex;
+}
+
+std::string ReadAll(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::filesystem::path &path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+void AppendLittle(std::string &bytes, std::uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+FileBuilder &FileBuilder::Int16(std::int16_t value)
+{
+    AppendLittle(m_bytes, static_cast<std::uint16_t>(value), 2);
+    return *this;
+}
+
+FileBuilder &FileBuilder::Int32(std::int32_t value)
+{
+    AppendLittle(m_bytes, static_cast<std::uint32_t>(value), 4);
+    return *this;
+}
+
+FileBuilder &FileBuilder::Int64(std::int64_t value)
+{
+    AppendLittle(m_bytes, static_cast<std::uint64_t>(value), 8);
+    return *this;
+}
+
+FileBuilder &FileBuilder::Text(std::string_view cp932)
+{
+    Int16(static_cast<std::int16_t>(cp932.size()));
+    m_bytes += cp932;
+    return *this;
+}
+
+FileBuilder &FileBuilder::Item(std::int32_t plantID, std::int32_t plantClass, std::string_view cp932Name,
+                               std::int64_t rawFactor, std::int16_t version)
+{
+    Text("<CombiRefItem>").Int16(version).Int32(plantID).Int32(plantClass).Text(cp932Name);
+    for (int i = 0; i < 7; ++i)
+        Int64(rawFactor + i);
+    return *this;
+}
+
+FileBuilder &FileBuilder::ListHeader(std::int16_t count, std::int16_t version)
+{
+    return Text("<CombiRefList>").Int16(version).Int16(count);
+}
+
+FileBuilder &FileBuilder::Raw(std::string_view bytes)
+{
+    m_bytes += bytes;
+    return *this;
+}
+
+automation::Error Raised(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const automation::Error &error) {
+        return error;
+    }
+    ADD_FAILURE() << "no automation error was raised";
+    return automation::Error(0, u"", u"none");
+}
+
+} // namespace renewkit::test
