@@ -1,0 +1,10 @@
+#pragma once
+
+// Umbrella header of the reference panel library.
+#include <mixview/CombinationCalcModule.h>
+#include <mixview/FormulaW.h>
+#include <mixview/MathFuncs.h>
+#include <mixview/MixviewIniter.h>
+#include <mixview/ReferencePanel.h>
+#include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceCForm.h>

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <mixview/MixviewExport.h>
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace terracore {
+class GreenData;
+class PlantPropertiesList;
+} // namespace terracore
+
+namespace mixview {
+
+/// What every reference panel shares: the call by which the host fills it
+/// and the three objects it keeps from the last call. A panel only reads
+/// the objects; it holds them until the next call or until it is destroyed.
+class MIXVIEW_EXPORT ReferencePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~ReferencePanel() override;
+
+    /// Shows how the panel's factor is obtained for plant `theItemIndex`
+    /// (1-based; the same position in theGreenData's CombinationCalcTable and
+    /// UsedPlants and in thePlantPropertiesList). An error raised on the way
+    /// (automation::Error) ends the call; what was drawn before it stays.
+    void DispRefference(std::int16_t theItemIndex, std::shared_ptr<terracore::GreenData> theGreenData,
+                        std::shared_ptr<terracore::PlantPropertiesList> thePlantPropertiesList);
+
+    /// The arguments of the last DispRefference.
+    std::int16_t ItemIndex() const;
+    const std::shared_ptr<terracore::GreenData> &GreenData() const;
+    const std::shared_ptr<terracore::PlantPropertiesList> &PlantPropertiesList() const;
+
+protected:
+    /// Sets the design size of a panel (12390 × 4905 twips) and its font.
+    explicit ReferencePanel(QWidget *parent);
+
+    /// Rebuilds the variable texts from the stored arguments.
+    virtual void Redraw() = 0;
+
+private:
+    class Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace mixview

@@ -1,0 +1,149 @@
+#include "PanelFrame.h"
+
+#include <fixes/Fixes.h>
+
+#include <controls/DesignFont.h>
+#include <controls/SpreadGrid.h>
+#include <controls/Units.h>
+
+#include <automation/Format.h>
+
+#include <terracore/GreenData.h>
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace mixview::frame {
+
+QString CatalogueCaption()
+{
+    return u"ペローラ種苗カタログ"_s;
+}
+
+QString UserPlantCaption()
+{
+    return u"および ユーザー登録植物"_s;
+}
+
+QString BookTitleOf(const terracore::GreenData &greenData)
+{
+    return fixes::BookTitle(greenData.BookType());
+}
+
+QString PlantTableCaption(const terracore::GreenData &greenData)
+{
+    return greenData.IsUsePelora() ? CatalogueCaption() : BookTitleOf(greenData);
+}
+
+QString PlainText(std::int32_t value)
+{
+    return QString::number(value);
+}
+
+QString PlainText(automation::Currency value)
+{
+    return QString::fromStdU16String(automation::ToText(value));
+}
+
+namespace {
+template<class T>
+QString Range(T low, T high, T unset)
+{
+    if (low == unset)
+        return u"-"_s;
+    if (high == unset)
+        return PlainText(low);
+    return PlainText(low) + u"～"_s + PlainText(high);
+}
+} // namespace
+
+QString RangeText(std::int32_t low, std::int32_t high)
+{
+    return Range(low, high, automation::UnsetValue);
+}
+
+QString RangeText(automation::Currency low, automation::Currency high)
+{
+    return Range(low, high, automation::Currency(automation::UnsetValue));
+}
+
+void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low, std::int32_t high)
+{
+    if (low != automation::UnsetValue && high == automation::UnsetValue)
+        grid.SetNumber(col, row, low);
+    else
+        grid.SetText(col, row, RangeText(low, high));
+}
+
+void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
+                  automation::Currency high)
+{
+    const automation::Currency unset(automation::UnsetValue);
+    if (low != unset && high == unset)
+        grid.SetNumber(col, row, low);
+    else
+        grid.SetText(col, row, RangeText(low, high));
+}
+
+void SetupPanel(QWidget *panel)
+{
+    controls::ApplyFontSubstitutions();
+    panel->setFont(controls::PGothicFont(PanelPoints));
+    controls::ResizeTwips(panel, PanelWidth, PanelHeight);
+    panel->setMinimumSize(panel->size());
+}
+
+namespace {
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+} // namespace
+
+QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    SetTextColor(label, SectionTitleColor);
+    label->adjustSize();
+    controls::MoveTwips(label, left, top);
+    return label;
+}
+
+QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(controls::PGothicFont(CaptionPoints));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColor(label, BookCaptionColor);
+    controls::SetGeometryTwips(label, left, top, width, height);
+    return label;
+}
+
+controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows, int left, int top,
+                               int width, int height)
+{
+    auto *grid = new controls::SpreadGrid(parent);
+    grid->setObjectName(name);
+    grid->setFont(controls::PGothicFont(GridPoints));
+    grid->SetMaxCols(cols);
+    grid->SetMaxRows(rows);
+    grid->SetGeometryTwips(left, top, width, height);
+    return grid;
+}
+
+void PaintSelectedRow(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol)
+{
+    const int lastRow = grid.MaxRows();
+    if (lastRow > headerRows)
+        grid.SetBlockBackColor(1, headerRows + 1, lastCol, lastRow, DataColor);
+    // An index outside the list names no data row; nothing is highlighted then.
+    const int row = headerRows + itemIndex;
+    if (itemIndex >= 1 && row <= lastRow)
+        grid.SetBlockBackColor(1, row, lastCol, row, SelectedRowColor);
+}
+
+} // namespace mixview::frame

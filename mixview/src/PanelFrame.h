@@ -1,0 +1,109 @@
+#pragma once
+
+// What the reference panels share: colours, fonts, sizes, the book caption,
+// the range text of a Low/High pair and the plant table rules.
+
+#include <mixview/MixviewExport.h>
+
+#include <automation/Currency.h>
+#include <automation/Error.h>
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace controls {
+class SpreadGrid;
+}
+
+namespace terracore {
+class GreenData;
+class PlantPropertiesList;
+} // namespace terracore
+
+namespace mixview::frame {
+
+// Design size of every panel, in twips.
+inline constexpr int PanelWidth = 12390;
+inline constexpr int PanelHeight = 4905;
+
+// Point sizes of the panel font and of the book captions.
+inline constexpr double PanelPoints = 11.25;
+inline constexpr double CaptionPoints = 9;
+inline constexpr double GridPoints = 9;
+
+inline const QColor SectionTitleColor{0, 0, 128};
+inline const QColor BookCaptionColor{64, 64, 64};
+inline const QColor HeaderColor{224, 224, 224};
+inline const QColor DataColor{255, 255, 255};
+inline const QColor SelectedRowColor{208, 224, 255};
+
+/// The catalogue named under the plant tables when a design uses it.
+MIXVIEW_EXPORT QString CatalogueCaption();
+/// "および ユーザー登録植物", the caption below the book caption.
+MIXVIEW_EXPORT QString UserPlantCaption();
+
+/// The object behind a reference, or the platform's "object variable not
+/// set" error when there is none.
+template<class T>
+T &Need(const std::shared_ptr<T> &object)
+{
+    if (!object)
+        automation::Raise(automation::errors::ObjectVariableNotSet);
+    return *object;
+}
+
+/// Short title of the design's reference book.
+MIXVIEW_EXPORT QString BookTitleOf(const terracore::GreenData &greenData);
+/// The source named under a plant table: the catalogue when the design uses
+/// it, otherwise the short title of its book.
+MIXVIEW_EXPORT QString PlantTableCaption(const terracore::GreenData &greenData);
+
+/// Plain decimal text of a number: no trailing zeros, no grouping.
+MIXVIEW_EXPORT QString PlainText(std::int32_t value);
+MIXVIEW_EXPORT QString PlainText(automation::Currency value);
+
+/// The text of a Low/High pair: "-" without Low, Low alone without High,
+/// otherwise Low～High.
+MIXVIEW_EXPORT QString RangeText(std::int32_t low, std::int32_t high);
+MIXVIEW_EXPORT QString RangeText(automation::Currency low, automation::Currency high);
+
+/// Puts a Low/High pair into a grid cell: Low alone goes in as a number,
+/// the other forms as their range text.
+MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low, std::int32_t high);
+MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
+                                 automation::Currency high);
+
+/// Size and font of a panel.
+MIXVIEW_EXPORT void SetupPanel(QWidget *panel);
+
+/// A section title: dark blue, in the panel font, sized to its text.
+MIXVIEW_EXPORT QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top);
+/// A right-aligned, dark grey 9-point caption (book captions and the
+/// user-plant caption).
+MIXVIEW_EXPORT QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width,
+                                   int height);
+
+/// A grid in the panel's look, placed by a geometry in twips.
+MIXVIEW_EXPORT controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
+                                              int left, int top, int width, int height);
+
+/// Writes the plant names of the list into column 1 from row headerRows + 1
+/// on and calls fill(item, row) for the panel's own columns of each plant;
+/// then sets the row count to headerRows + the number of plants.
+template<class Fill>
+void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
+                    Fill fill);
+
+/// Paints the data rows white and the row of plant `itemIndex` light blue,
+/// across columns 1 to lastCol.
+MIXVIEW_EXPORT void PaintSelectedRow(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
+
+} // namespace mixview::frame
+
+#include "PanelFrame.inl"

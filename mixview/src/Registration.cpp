@@ -1,0 +1,27 @@
+// The library's controls, creatable by "Mixview." and their names.
+
+#include <mixview/FormulaW.h>
+#include <mixview/MixviewIniter.h>
+#include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceCForm.h>
+
+#include <controls/ControlRegistry.h>
+
+namespace mixview {
+
+namespace {
+template<class T>
+controls::ControlFactory Factory()
+{
+    return [](QWidget *parent) -> QWidget * { return new T(parent); };
+}
+
+const controls::ControlRegistrar registrars[] = {
+    {u"Mixview.MixviewIniter", Factory<MixviewIniter>()},
+    {u"Mixview.FormulaW", Factory<FormulaW>()},
+    {u"Mixview.RefferenceAForm", Factory<RefferenceAForm>()},
+    {u"Mixview.RefferenceCForm", Factory<RefferenceCForm>()},
+};
+} // namespace
+
+} // namespace mixview

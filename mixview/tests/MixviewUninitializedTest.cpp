@@ -1,0 +1,49 @@
+// A process in which no MixviewIniter is ever created: the panels still
+// work, every looked-up text is empty.
+
+#include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceCForm.h>
+
+#include "PanelTestSupport.h"
+#include "SampleDesign.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace mixview::testing;
+
+TEST(WithoutInitialiser, LookedUpTextsAreEmpty)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
+    design->SetIsNaturalSuccession(true);
+    auto list = mixview::sample::MakePropertiesList(plants);
+
+    mixview::RefferenceAForm a;
+    EXPECT_EQ(ErrorOf([&] { a.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(LabelText(a, u"SelectedBookNameLabel(0)"_s), QString());
+    EXPECT_EQ(LabelText(a, u"SelectedBookNameLabel(1)"_s), QString());
+    EXPECT_EQ(Grid(a, u"CompositionSpread"_s).Text(1, 2), u"\r\n()"_s);
+    EXPECT_EQ(Grid(a, u"ElementASpread"_s).Text(1, 3), u"ヤマハギ"_s);
+
+    mixview::RefferenceCForm c;
+    EXPECT_EQ(ErrorOf([&] { c.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(LabelText(c, u"SoilTypeLabel"_s), QString());
+    EXPECT_EQ(LabelText(c, u"DirectionLabel"_s), QString());
+    EXPECT_EQ(LabelText(c, u"CorrectionCLabel"_s), u"0.90"_s);
+}
+
+TEST(WithoutInitialiser, CataloguesCaptionIsTheFormsOwn)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants);
+    design->SetIsUsePelora(true);
+    mixview::RefferenceAForm a;
+    a.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    EXPECT_EQ(LabelText(a, u"SelectedBookNameLabel(1)"_s), u"ペローラ種苗カタログ"_s);
+    EXPECT_EQ(LabelText(a, u"UserPlantLabel"_s), u"および ユーザー登録植物"_s);
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include <mixview/RefferenceCForm.h>
+
+#include "PanelTestSupport.h"
+#include "SampleDesign.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace mixview::testing;
+using automation::Currency;
+using controls::SpreadGrid;
+using terracore::BookType;
+using terracore::Direction;
+using terracore::SoilType;
+
+const QColor kBlue(0, 0, 192);
+const QColor kGrey(96, 96, 96);
+
+class RefferenceCFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitOnce();
+        const auto plants = mixview::sample::SamplePlants();
+        design = mixview::sample::MakeDesign(plants, BookType::Gray);
+        list = mixview::sample::MakePropertiesList(plants);
+    }
+
+    void SetSite(const char16_t *pitch, SoilType soil, Direction direction, const char16_t *precipitation)
+    {
+        design->SiteCondition()->SetSlopePitch(Currency::Parse(pitch));
+        design->SiteCondition()->SetSoilType(soil);
+        design->SiteCondition()->SetDirection(direction);
+        design->ObservationInfo()->SetPrecipitarion(Currency::Parse(precipitation));
+    }
+
+    void Show() { panel.DispRefference(1, design, list); }
+
+    SpreadGrid &Table() { return Grid(panel, u"SiteConditionsSpread"_s); }
+    QString Text(const char16_t *name) { return LabelText(panel, QString::fromUtf16(name)); }
+
+    // The column marked blue for factor k, after checking that the other is grey.
+    int MarkedColumn(int k)
+    {
+        const int row = 2 * k - 1;
+        for (int r : {row, row + 1}) {
+            const bool third = Table().ForeColor(3, r) == kBlue;
+            EXPECT_EQ(Table().ForeColor(third ? 4 : 3, r), kGrey) << "row " << r;
+            EXPECT_EQ(Table().ForeColor(third ? 3 : 4, r), kBlue) << "row " << r;
+        }
+        return Table().ForeColor(3, row) == kBlue ? 3 : 4;
+    }
+
+    std::shared_ptr<terracore::GreenData> design;
+    std::shared_ptr<terracore::PlantPropertiesList> list;
+    mixview::RefferenceCForm panel;
+};
+
+struct SiteCase
+{
+    const char *name;
+    const char16_t *pitch;
+    SoilType soil;
+    Direction direction;
+    const char16_t *precipitation;
+    QString pitchLabel, soilLabel, directionLabel, precipitationLabel;
+    int marks[4];
+    QString process, result;
+};
+
+const SiteCase siteCases[] = {
+    {"mild", u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500", u"1:1(=45.0°)"_s, u"粘性土"_s,
+     u"北向き"_s, u"1500 mm"_s, {4, 4, 4, 4}, u"1.0 × 1.0 × 1.0 × 1.0"_s, u"1.00"_s},
+    {"harsh", u"0.5", SoilType::HardRock, Direction::South, u"800", u"1:0.5(=63.4°)"_s, u"硬岩"_s, u"南向き"_s,
+     u"800 mm"_s, {3, 3, 3, 3}, u"0.9 × 0.9 × 0.8 × 0.7"_s, u"0.45"_s},
+    {"pitch_0_84", u"0.84", SoilType::SandySoil, Direction::East, u"1200", u"1:0.84(=50.0°)"_s, u"砂質土"_s,
+     u"東向き"_s, u"1200 mm"_s, {3, 4, 4, 4}, u"0.9 × 1.0 × 1.0 × 1.0"_s, u"0.90"_s},
+    {"pitch_0_8", u"0.8", SoilType::SoftRock, Direction::West, u"999", u"1:0.8(=51.3°)"_s, u"軟岩"_s,
+     u"西向き"_s, u"999 mm"_s, {3, 4, 4, 3}, u"0.9 × 1.0 × 1.0 × 0.7"_s, u"0.63"_s},
+    {"precipitation_1000", u"1.5", SoilType::BrokenRock, Direction::South, u"1000", u"1:1.5(=33.7°)"_s,
+     u"岩砕ズリ"_s, u"南向き"_s, u"1000 mm"_s, {4, 4, 4, 4}, u"1.0 × 1.0 × 1.0 × 1.0"_s, u"1.00"_s},
+    {"rock_north_decimal_rain", u"2", SoilType::HardRock, Direction::North, u"1234.5", u"1:2(=26.6°)"_s,
+     u"硬岩"_s, u"北向き"_s, u"1234.5 mm"_s, {4, 3, 4, 4}, u"1.0 × 0.9 × 1.0 × 1.0"_s, u"0.90"_s},
+    {"nothing_chosen", u"1", SoilType::None, Direction::None, u"1500", u"1:1(=45.0°)"_s, QString(), QString(),
+     u"1500 mm"_s, {4, 4, 4, 4}, u"1.0 × 1.0 × 1.0 × 1.0"_s, u"1.00"_s},
+};
+
+class SiteCaseTest : public RefferenceCFormTest, public ::testing::WithParamInterface<SiteCase>
+{
+};
+
+TEST_P(SiteCaseTest, ShowsValuesMarksAndResult)
+{
+    const SiteCase &c = GetParam();
+    SetSite(c.pitch, c.soil, c.direction, c.precipitation);
+    Show();
+    EXPECT_EQ(Text(u"SlopePitchLabel"), c.pitchLabel);
+    EXPECT_EQ(Text(u"SoilTypeLabel"), c.soilLabel);
+    EXPECT_EQ(Text(u"DirectionLabel"), c.directionLabel);
+    EXPECT_EQ(Text(u"PrecipitationLabel"), c.precipitationLabel);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(MarkedColumn(k), c.marks[k - 1]) << "c" << k;
+    EXPECT_EQ(Text(u"FormulaCProcessLabel"), c.process);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), c.result);
+    EXPECT_EQ(Text(u"SelectedBookNameLabel"), u"新・斜面崩壊防止工事の設計と実例"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, SiteCaseTest, ::testing::ValuesIn(siteCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RefferenceCFormTest, TableHasItsFixedContent)
+{
+    SpreadGrid &t = Table();
+    EXPECT_EQ(t.MaxCols(), 4);
+    EXPECT_EQ(t.MaxRows(), 8);
+    EXPECT_EQ(t.Text(1, 1), u"c1"_s);
+    EXPECT_EQ(t.Text(2, 5), u"のり面方位"_s);
+    EXPECT_EQ(t.Text(3, 5), u"南面で硬岩"_s);
+    EXPECT_EQ(t.Text(3, 7), u"降水量1000mm未満"_s);
+    EXPECT_EQ(t.Text(4, 7), u"1000mm以上"_s);
+    EXPECT_EQ(t.Text(1, 8), u"c4"_s);
+    EXPECT_EQ(t.Text(2, 8), u"乾燥地"_s);
+    EXPECT_EQ(t.Text(3, 6), u"0.8"_s);
+    EXPECT_EQ(t.Text(4, 6), u"1.0"_s);
+    EXPECT_EQ(t.BackColor(2, 3), QColor(224, 224, 224));
+    EXPECT_EQ(t.BackColor(3, 3), QColor(255, 255, 255));
+    EXPECT_EQ(Text(u"FormulaCProcessLabel"), u"1.00"_s);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
+}
+
+TEST_F(RefferenceCFormTest, CaptionNamesTheBookEvenWithTheCatalogue)
+{
+    design->SetIsUsePelora(true);
+    Show();
+    EXPECT_EQ(Text(u"SelectedBookNameLabel"), u"新・斜面崩壊防止工事の設計と実例"_s);
+}
+
+TEST_F(RefferenceCFormTest, ChangingOnlyTheSoilMovesOnlyItsMarks)
+{
+    SetSite(u"0.5", SoilType::SandySoil, Direction::South, u"800");
+    Show();
+    EXPECT_EQ(MarkedColumn(2), 4);
+    design->SiteCondition()->SetSoilType(SoilType::HardRock);
+    Show();
+    EXPECT_EQ(MarkedColumn(1), 3);
+    EXPECT_EQ(MarkedColumn(2), 3);
+    EXPECT_EQ(MarkedColumn(3), 3);
+    EXPECT_EQ(MarkedColumn(4), 3);
+}
+
+TEST_F(RefferenceCFormTest, PitchZeroLeavesAllButTheCaption)
+{
+    SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
+    Show();
+    SetSite(u"0", SoilType::HardRock, Direction::South, u"800");
+    design->SetBookType(BookType::Green);
+    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::DivisionByZero);
+    EXPECT_EQ(Text(u"SelectedBookNameLabel"), u"のり面保護工施工管理技術テキスト"_s);
+    EXPECT_EQ(Text(u"SlopePitchLabel"), u"1:1(=45.0°)"_s);
+    EXPECT_EQ(Text(u"SoilTypeLabel"), u"粘性土"_s);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
+    EXPECT_EQ(MarkedColumn(2), 4);
+}
+
+TEST_F(RefferenceCFormTest, SoilOutsideTheTableKeepsTheLabelsAlreadyWritten)
+{
+    SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
+    Show();
+    SetSite(u"0.5", static_cast<SoilType>(7), Direction::South, u"800");
+    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
+    EXPECT_EQ(Text(u"SlopePitchLabel"), u"1:0.5(=63.4°)"_s);
+    EXPECT_EQ(Text(u"SoilTypeLabel"), u"粘性土"_s);
+    EXPECT_EQ(Text(u"DirectionLabel"), u"北向き"_s);
+    EXPECT_EQ(Text(u"FormulaCProcessLabel"), u"1.0 × 1.0 × 1.0 × 1.0"_s);
+    EXPECT_EQ(MarkedColumn(1), 4);
+}
+
+TEST_F(RefferenceCFormTest, DirectionOutsideTheTableKeepsTheLabelsAlreadyWritten)
+{
+    SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
+    Show();
+    SetSite(u"1.0", SoilType::HardRock, static_cast<Direction>(5), u"800");
+    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
+    EXPECT_EQ(Text(u"SoilTypeLabel"), u"硬岩"_s);
+    EXPECT_EQ(Text(u"DirectionLabel"), u"北向き"_s);
+    EXPECT_EQ(Text(u"PrecipitationLabel"), u"1500 mm"_s);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
+}
+
+TEST_F(RefferenceCFormTest, IgnoresThePlantArguments)
+{
+    SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
+    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(99, design, nullptr); }), 0);
+    EXPECT_EQ(panel.ItemIndex(), 99);
+}
+
+TEST_F(RefferenceCFormTest, ResultLabelsAreNotClipped)
+{
+    SetSite(u"0.5", SoilType::HardRock, Direction::South, u"800");
+    Show();
+    for (const char16_t *name : {u"CorrectionCLabel", u"FormulaCProcessLabel", u"SlopePitchLabel"}) {
+        const QLabel &label = Child<QLabel>(panel, QString::fromUtf16(name));
+        EXPECT_GE(label.width(), label.sizeHint().width()) << QString::fromUtf16(name).toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// Renders the reference panels and the advice windows to PNG files, so that
+// a person can look at what they show:  render-panels <output directory>
+
+#include <mixview/Mixview.h>
+
+#include "SampleDesign.h"
+#include "TipcardForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using terracore::BookType;
+using terracore::TargetType;
+
+namespace {
+
+bool Save(QWidget &widget, const QDir &dir, const QString &name)
+{
+    widget.ensurePolished();
+    const QString path = dir.filePath(name + u".png"_s);
+    const bool ok = widget.grab().save(path);
+    QTextStream(stdout) << (ok ? u"wrote "_s : u"FAILED "_s) << path << Qt::endl;
+    return ok;
+}
+
+bool RenderA(const QDir &dir, const QString &name, BookType book, TargetType target, bool natural, bool pelora)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants, book, target);
+    design->SetIsNaturalSuccession(natural);
+    design->SetIsUsePelora(pelora);
+    mixview::RefferenceAForm panel;
+    panel.DispRefference(2, design, mixview::sample::MakePropertiesList(plants));
+    return Save(panel, dir, name);
+}
+
+bool RenderC(const QDir &dir, const QString &name, std::int64_t pitchRaw, terracore::SoilType soil,
+             terracore::Direction direction, int precipitation)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants, BookType::Green, TargetType::Shrub);
+    design->SiteCondition()->SetSlopePitch(automation::Currency::FromRaw(pitchRaw));
+    design->SiteCondition()->SetSoilType(soil);
+    design->SiteCondition()->SetDirection(direction);
+    design->ObservationInfo()->SetPrecipitarion(automation::Currency(precipitation));
+    mixview::RefferenceCForm panel;
+    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    return Save(panel, dir, name);
+}
+
+bool RenderTipcard(const QDir &dir, std::int16_t number)
+{
+    mixview::TipcardForm form;
+    form.BuildTipcard(number);
+    return Save(form, dir, u"TipcardForm-%1"_s.arg(number));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s);
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create the output directory\n");
+        return 1;
+    }
+    mixview::MixviewIniter initer;
+    bool ok = true;
+    ok &= RenderA(dir, u"RefferenceAForm-woody-green"_s, BookType::Green, TargetType::Tree, false, false);
+    ok &= RenderA(dir, u"RefferenceAForm-woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false, true);
+    ok &= RenderA(dir, u"RefferenceAForm-grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true, false);
+    ok &= RenderA(dir, u"RefferenceAForm-grass-green"_s, BookType::Green, TargetType::Grass, false, false);
+    ok &= RenderC(dir, u"RefferenceCForm-mild"_s, 10000, terracore::SoilType::CohesiveSoil,
+                  terracore::Direction::North, 1500);
+    ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock, terracore::Direction::South,
+                  800);
+    mixview::FormulaW formula;
+    ok &= Save(formula, dir, u"FormulaW"_s);
+    ok &= RenderTipcard(dir, 12);
+    ok &= RenderTipcard(dir, 13);
+    return ok ? 0 : 1;
+}
