@@ -2,8 +2,6 @@
 
 #include <controls/ControlsExport.h>
 
-#include <automation/Currency.h>
-
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
@@ -12,6 +10,10 @@
 
 #include <cstdint>
 #include <memory>
+
+namespace automation {
+class Currency;
+}
 
 namespace controls {
 
@@ -94,6 +96,9 @@ public:
     void SetGridShowLines(bool show);
     QColor GridColor() const;
     void SetGridColor(const QColor &color);
+    /// Colour of the area right of the last column and below the last row.
+    QColor GrayAreaColor() const;
+    void SetGrayAreaColor(const QColor &color);
 
     // Position and size on the parent, in twips.
     int LeftTwips() const;
@@ -110,6 +115,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void UpdateScrollBars();
+    void Changed();
+
     class Private;
     std::unique_ptr<Private> const d;
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <controls/SpreadGrid.h>
+
+#include <QList>
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace controls {
+
+struct SpreadCell
+{
+    SpreadGrid::CellKind kind = SpreadGrid::CellKind::Empty;
+    QString text;
+    double number = 0;
+    QColor back = Qt::white;
+    QColor fore = Qt::black;
+    std::optional<QFont> font;
+    std::optional<Qt::Alignment> alignment;
+};
+
+class SpreadGrid::Private
+{
+public:
+    // Limits that keep a wrong index from allocating without bound.
+    static constexpr int MaxColLimit = 1024;
+    static constexpr int MaxRowLimit = 65536;
+
+    int cols = 4;
+    int rows = 4;
+    std::vector<SpreadCell> cells = std::vector<SpreadCell>(16);
+    std::vector<int> colWidths = std::vector<int>(4, -1);  // twips, -1 = default
+    std::vector<int> rowHeights = std::vector<int>(4, -1); // twips, -1 = default
+    QList<QRect> spans;                                    // (col, row, numCols, numRows)
+    int defaultColWidth = 1200;
+    int defaultRowHeight = 240;
+    bool showLines = true;
+    QColor gridColor = QColor(192, 192, 192);
+    QColor grayArea = QColor(240, 240, 240);
+
+    static void CheckIndex(int col, int row);
+    /// A cell's own alignment, or numbers right and texts left, centred vertically.
+    static Qt::Alignment AlignmentOf(const SpreadCell &cell)
+    {
+        if (cell.alignment)
+            return *cell.alignment;
+        return (cell.kind == SpreadGrid::CellKind::Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+    void Resize(int newCols, int newRows);
+    /// Grows the sheet so that (col, row) is inside it.
+    void Cover(int col, int row);
+    SpreadCell &At(int col, int row);
+    const SpreadCell *Find(int col, int row) const;
+    void ClipSpans();
+
+    int ColPixels(int col) const;
+    int RowPixels(int row) const;
+    int ContentWidth() const;
+    int ContentHeight() const;
+
+    /// Applies `apply` to every cell of the block, growing the sheet to hold it.
+    template<class F>
+    void ForBlock(int col1, int row1, int col2, int row2, F apply)
+    {
+        const int c1 = std::min(col1, col2), c2 = std::max(col1, col2);
+        const int r1 = std::min(row1, row2), r2 = std::max(row1, row2);
+        CheckIndex(c1, r1);
+        Cover(c2, r2);
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c)
+                apply(At(c, r));
+    }
+
+    /// Draws the sheet, scrolled by (dx, dy) pixels, on a viewport of `size`.
+    void Paint(QPainter &painter, const QFont &gridFont, QSize size, int dx, int dy) const;
+};
+
+} // namespace controls

@@ -1,0 +1,75 @@
+#include <controls/ControlRegistry.h>
+#include <controls/Tipcards.h>
+#include <controls/Units.h>
+
+#include <automation/Error.h>
+
+#include <QLabel>
+#include <QLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(ControlRegistry, CreatesARegisteredControlOnItsParent)
+{
+    controls::RegisterControl(u"Test.Label", [](QWidget *parent) { return new QLabel(u"x"_qs, parent); });
+    QWidget parent;
+    QWidget *control = controls::CreateControl(u"test.LABEL", &parent); // identifiers ignore case
+    ASSERT_NE(qobject_cast<QLabel *>(control), nullptr);
+    EXPECT_EQ(control->parentWidget(), &parent);
+    EXPECT_TRUE(controls::RegisteredControls().contains(u"Test.Label"_qs));
+    controls::UnregisterControl(u"Test.Label");
+    EXPECT_FALSE(controls::IsControlRegistered(u"Test.Label"));
+}
+
+TEST(ControlRegistry, UnknownIdentifierCannotCreateObject)
+{
+    for (const QString &id : {u"Mixview.NoSuchForm"_qs, u""_qs, u"Tipcard.Tipcard2"_qs, u"Tipcard.Tipcard"_qs}) {
+        try {
+            controls::CreateControl(id, nullptr);
+            ADD_FAILURE() << id.toStdString();
+        } catch (const automation::Error &e) {
+            EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
+        }
+    }
+}
+
+TEST(ControlRegistry, FactoryThatMakesNothingCannotCreateObject)
+{
+    controls::ControlRegistrar registrar(u"Test.Null", [](QWidget *) -> QWidget * { return nullptr; });
+    EXPECT_THROW(controls::CreateControl(u"Test.Null", nullptr), automation::Error);
+    controls::UnregisterControl(u"Test.Null");
+}
+
+class TipcardTest : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(TipcardTest, AdviceIsRegisteredWithItsOwnSize)
+{
+    const int number = GetParam();
+    const QString id = u"Tipcard.Tipcard%1"_qs.arg(number);
+    ASSERT_EQ(controls::TipcardProgId(number), id);
+    QWidget window;
+    std::unique_ptr<QWidget> card(controls::CreateControl(id, &window));
+    ASSERT_NE(card, nullptr);
+    const QSize twips = controls::TipcardSizeTwips(number);
+    EXPECT_GE(twips.width(), 3000);
+    EXPECT_GE(twips.height(), 1500);
+    EXPECT_EQ(controls::GeometryTwips(card.get()).size(), twips);
+    // The advice text fits the control: nothing is cut off at the bottom.
+    EXPECT_LE(card->layout()->totalHeightForWidth(card->width()), card->height());
+    EXPECT_FALSE(card->findChildren<QLabel *>().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TipcardTest, ::testing::Values(1, 5, 6, 7, 9, 10, 12, 13, 15));
+
+TEST(Tipcards, ExactlyTheAdviceNumbersOfThePanels)
+{
+    EXPECT_EQ(controls::TipcardNumbers(), (QList<int>{1, 5, 6, 7, 9, 10, 12, 13, 15}));
+    EXPECT_TRUE(controls::TipcardSizeTwips(2).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include <controls/SpreadGrid.h>
+
+#include <automation/Currency.h>
+#include <automation/Error.h>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using controls::SpreadGrid;
+using Kind = controls::SpreadGrid::CellKind;
+
+namespace {
+
+SpreadGrid *MakeGrid(int cols, int rows)
+{
+    auto *grid = new SpreadGrid;
+    grid->SetMaxCols(cols);
+    grid->SetMaxRows(rows);
+    return grid;
+}
+
+struct ValueCase
+{
+    const char *name;
+    std::function<void(SpreadGrid &)> set;
+    Kind kind;
+    const char16_t *text;
+    double number;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ValueCase kValueCases[] = {
+    {"Text", [](SpreadGrid &g) { g.SetText(2, 3, u"ヤマハギ"_qs); }, Kind::Text, u"ヤマハギ", 0},
+    {"FullWidthRange", [](SpreadGrid &g) { g.SetText(2, 3, u"50～100"_qs); }, Kind::Text, u"50～100", 0},
+    {"Integer", [](SpreadGrid &g) { g.SetNumber(2, 3, 80); }, Kind::Number, u"80", 80},
+    {"Double", [](SpreadGrid &g) { g.SetNumber(2, 3, 0.80); }, Kind::Number, u"0.8", 0.8},
+    {"Currency", [](SpreadGrid &g) { g.SetNumber(2, 3, automation::Currency::FromRaw(186667)); }, Kind::Number,
+     u"18.6667", 18.6667},
+    {"Unset", [](SpreadGrid &g) { g.SetNumber(2, 3, -999); }, Kind::Number, u"-999", -999},
+    {"Cleared",
+     [](SpreadGrid &g) {
+         g.SetText(2, 3, u"x"_qs);
+         g.ClearCell(2, 3);
+     },
+     Kind::Empty, u"", 0},
+    {"NumberOverText",
+     [](SpreadGrid &g) {
+         g.SetText(2, 3, u"x"_qs);
+         g.SetNumber(2, 3, 2);
+     },
+     Kind::Number, u"2", 2},
+};
+
+class SpreadGridValueTest : public ::testing::TestWithParam<ValueCase>
+{};
+
+TEST_P(SpreadGridValueTest, CellReadsBackWhatWasSet)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 4));
+    GetParam().set(*grid);
+    EXPECT_EQ(grid->Kind(2, 3), GetParam().kind);
+    EXPECT_EQ(grid->Text(2, 3).toStdU16String(), std::u16string(GetParam().text));
+    EXPECT_DOUBLE_EQ(grid->Number(2, 3), GetParam().number);
+    EXPECT_EQ(grid->Kind(3, 3), Kind::Empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SpreadGridValueTest, ::testing::ValuesIn(kValueCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SpreadGrid, NumbersAlignRightAndTextsLeft)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 2));
+    grid->SetNumber(1, 1, 3);
+    grid->SetText(2, 1, u"a"_qs);
+    EXPECT_TRUE(grid->Alignment(1, 1) & Qt::AlignRight);
+    EXPECT_TRUE(grid->Alignment(2, 1) & Qt::AlignLeft);
+    grid->SetAlignment(2, 1, Qt::AlignCenter);
+    EXPECT_EQ(grid->Alignment(2, 1), Qt::AlignCenter);
+}
+
+TEST(SpreadGrid, BlockBackgroundCoversExactlyTheBlock)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 6));
+    const QColor blue(208, 224, 255);
+    grid->SetBlockBackColor(1, 2, 3, 6, Qt::white);
+    grid->SetBlockBackColor(3, 4, 1, 4, blue); // corners in any order
+    for (int row = 1; row <= 6; ++row)
+        for (int col = 1; col <= 3; ++col)
+            EXPECT_EQ(grid->BackColor(col, row), row == 4 ? blue : QColor(Qt::white)) << col << "," << row;
+}
+
+TEST(SpreadGrid, ForegroundOfOneCell)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(4, 8));
+    grid->SetForeColor(3, 5, QColor(96, 96, 96));
+    EXPECT_EQ(grid->ForeColor(3, 5), QColor(96, 96, 96));
+    EXPECT_EQ(grid->ForeColor(4, 5), QColor(Qt::black));
+}
+
+TEST(SpreadGrid, SpanCoversItsRectangleAndNewSpanReplacesOverlaps)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 4));
+    grid->AddCellSpan(1, 2, 1, 3);
+    EXPECT_EQ(grid->CellSpan(1, 3), QRect(1, 2, 1, 3));
+    EXPECT_EQ(grid->CellSpan(1, 4), QRect(1, 2, 1, 3));
+    EXPECT_EQ(grid->CellSpan(2, 3), QRect(2, 3, 1, 1));
+
+    grid->AddCellSpan(1, 2, 1, 2); // grass form: rows 2 and 3 only
+    EXPECT_EQ(grid->CellSpan(1, 4), QRect(1, 4, 1, 1));
+    EXPECT_EQ(grid->CellSpan(1, 3), QRect(1, 2, 1, 2));
+
+    grid->RemoveCellSpan(1, 2);
+    EXPECT_EQ(grid->CellSpan(1, 3), QRect(1, 3, 1, 1));
+}
+
+TEST(SpreadGrid, ShrinkingRowsDropsCellsAndClipsSpans)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 4));
+    grid->SetText(3, 4, u"1000 ～ 3000"_qs);
+    grid->SetBackColor(3, 4, Qt::red);
+    grid->AddCellSpan(1, 2, 1, 3);
+    grid->AddCellSpan(2, 4, 2, 1);
+
+    grid->SetMaxRows(3);
+    EXPECT_EQ(grid->MaxRows(), 3);
+    EXPECT_EQ(grid->CellSpan(1, 2), QRect(1, 2, 1, 2));
+
+    grid->SetMaxRows(4);
+    EXPECT_EQ(grid->Kind(3, 4), Kind::Empty);
+    EXPECT_EQ(grid->BackColor(3, 4), QColor(Qt::white));
+    EXPECT_EQ(grid->CellSpan(2, 4), QRect(2, 4, 1, 1));
+}
+
+TEST(SpreadGrid, RowCountKeepsTheRowsThatStay)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 1));
+    grid->SetText(1, 1, u"植物名"_qs);
+    // Plant rows are written first and the row count is set afterwards.
+    for (int i = 1; i <= 5; ++i)
+        grid->SetText(1, i + 1, u"p%1"_qs.arg(i));
+    EXPECT_EQ(grid->MaxRows(), 6);
+    grid->SetMaxRows(3);
+    EXPECT_EQ(grid->Text(1, 1), u"植物名"_qs);
+    EXPECT_EQ(grid->Text(1, 3), u"p2"_qs);
+    EXPECT_EQ(grid->Text(1, 4), QString()); // outside: empty
+}
+
+TEST(SpreadGrid, BadIndexRaisesSubscriptOutOfRange)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 2));
+    const std::function<void()> calls[] = {
+        [&] { grid->SetText(0, 1, u"x"_qs); },
+        [&] { grid->SetNumber(1, -999, 1); },
+        [&] { (void)grid->Text(1, 0); },
+        [&] { grid->SetBlockBackColor(0, 1, 2, 2, Qt::white); },
+        [&] { grid->SetText(1, 10'000'000, u"x"_qs); },
+    };
+    for (const auto &call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const automation::Error &e) {
+            EXPECT_EQ(e.Number(), automation::errors::SubscriptOutOfRange);
+        }
+    }
+    EXPECT_EQ(grid->MaxRows(), 2);
+}
+
+TEST(SpreadGrid, SizesAndGeometryInTwips)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 4));
+    grid->SetColWidth(2, 1500);
+    grid->SetRowHeight(3, 480);
+    EXPECT_EQ(grid->ColWidth(2), 1500);
+    EXPECT_EQ(grid->ColWidth(1), grid->DefaultColWidth());
+    EXPECT_EQ(grid->RowHeight(3), 480);
+    grid->SetGeometryTwips(60, 420, 4305, 915);
+    EXPECT_EQ(grid->geometry(), QRect(4, 28, 287, 61));
+    EXPECT_EQ(grid->TopTwips(), 420);
+    grid->SetHeightTwips(46 * 15);
+    EXPECT_EQ(grid->height(), 46);
+    EXPECT_EQ(grid->HeightTwips(), 690);
+}
+
+TEST(SpreadGrid, PaintsCellColoursAndText)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 3));
+    grid->SetDefaultColWidth(1500);
+    grid->SetBlockBackColor(1, 1, 2, 1, QColor(224, 224, 224));
+    grid->SetBackColor(1, 2, QColor(208, 224, 255));
+    grid->SetText(1, 1, u"植物名"_qs);
+    grid->AddCellSpan(1, 3, 2, 1);
+    grid->SetBackColor(1, 3, QColor(255, 0, 0));
+    grid->resize(202, 50);
+    const QImage image = grid->grab().toImage();
+    // Inside row 2, column 1 (frame 1 px, rows 16 px, columns 100 px).
+    EXPECT_EQ(image.pixelColor(90, 24), QColor(208, 224, 255));
+    EXPECT_EQ(image.pixelColor(150, 24), QColor(Qt::white));
+    // The span paints across the column boundary without a grid line.
+    EXPECT_EQ(image.pixelColor(101, 40), QColor(255, 0, 0));
+    // The header text put dark pixels into row 1.
+    bool dark = false;
+    for (int x = 2; x < 60; ++x)
+        for (int y = 2; y < 16; ++y)
+            dark = dark || image.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(dark);
+}
+
+} // namespace
