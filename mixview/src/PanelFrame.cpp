@@ -135,6 +135,12 @@ controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, i
     return grid;
 }
 
+void FixedSheet(controls::SpreadGrid &grid)
+{
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void PaintSelectedRow(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol)
 {
     const int lastRow = grid.MaxRows();

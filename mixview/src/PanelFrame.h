@@ -93,6 +93,9 @@ MIXVIEW_EXPORT QLabel *MakeCaption(QWidget *parent, const QString &name, int lef
 MIXVIEW_EXPORT controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
                                               int left, int top, int width, int height);
 
+/// A grid whose whole content fits its design size: no scroll bars.
+MIXVIEW_EXPORT void FixedSheet(controls::SpreadGrid &grid);
+
 /// Writes the plant names of the list into column 1 from row headerRows + 1
 /// on and calls fill(item, row) for the panel's own columns of each plant;
 /// then sets the row count to headerRows + the number of plants.

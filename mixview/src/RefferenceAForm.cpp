@@ -64,7 +64,9 @@ RefferenceAForm::RefferenceAForm(QWidget *parent)
     d->compositionSpread = frame::MakeGrid(d->compositionFrame, u"CompositionSpread"_s, 3, 4,
                                            composition::TableLeft, composition::TableTop,
                                            composition::TableWidth, composition::TableHeight);
-    d->compositionSpread->SetDefaultRowHeight(225);
+    // Rows of 14 pixels: four of them fit the design height, three the cut one.
+    d->compositionSpread->SetDefaultRowHeight(210);
+    frame::FixedSheet(*d->compositionSpread);
     d->compositionSpread->SetColWidth(1, 1125);
     d->compositionSpread->SetColWidth(2, 1050);
     d->compositionSpread->SetColWidth(3, 2100);
@@ -77,6 +79,7 @@ RefferenceAForm::RefferenceAForm(QWidget *parent)
     d->elementASpread =
         frame::MakeGrid(this, u"ElementASpread"_s, PlantCols, PlantHeaderRows, 5910, 1230, 5565, 2715);
     d->elementASpread->SetDefaultRowHeight(225);
+    d->elementASpread->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DesignPlantTable(*d->elementASpread);
     d->bookCaption1 = frame::MakeCaption(this, u"SelectedBookNameLabel(1)"_s, 7230, 4020, 4260, 225);
     frame::MakeCaption(this, u"UserPlantLabel"_s, 9480, 4260, 1995, 180)->setText(frame::UserPlantCaption());
@@ -100,6 +103,8 @@ void RefferenceAForm::Redraw()
                               frame::SetRangeCell(plants, 2, row, plant.ColdGeLow(), plant.ColdGeHigh());
                               frame::SetRangeCell(plants, 3, row, plant.WarmGeLow(), plant.WarmGeHigh());
                           });
+    if (plants.MaxRows() > PlantHeaderRows)
+        plants.SetBlockAlignment(2, PlantHeaderRows + 1, PlantCols, plants.MaxRows(), Qt::AlignCenter);
     composition::Fill(*d->compositionSpread, *d->bookCaption0, greenData);
     frame::PaintSelectedRow(plants, PlantHeaderRows, ItemIndex(), PlantCols);
 }

@@ -37,10 +37,14 @@ const std::array<Row, 8> &Rows()
 
 void ApplyDesign(controls::SpreadGrid &table)
 {
+    frame::FixedSheet(table);
     table.SetColWidth(1, 450);
-    table.SetColWidth(2, 1275);
-    table.SetColWidth(3, 2000);
-    table.SetColWidth(4, 1600);
+    table.SetColWidth(2, 1260);
+    table.SetColWidth(3, 1965);
+    table.SetColWidth(4, 1620);
+    // Seven rows of 16 pixels and one of 15 fill the design height exactly.
+    table.SetDefaultRowHeight(240);
+    table.SetRowHeight(8, 225);
     for (int row = 1; row <= 8; ++row) {
         const Row &r = Rows()[static_cast<std::size_t>(row - 1)];
         if (!r.factor.isEmpty())

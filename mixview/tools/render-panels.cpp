@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using terracore::BookType;
@@ -64,6 +65,9 @@ bool RenderTipcard(const QDir &dir, std::int16_t number)
 
 int main(int argc, char **argv)
 {
+    // Pictures need no screen: without a display, draw offscreen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s);
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
