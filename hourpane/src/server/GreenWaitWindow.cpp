@@ -1,0 +1,137 @@
+#include "GreenWaitWindow.h"
+
+#include "GreenWaitWindowAdaptor.h"
+#include "GreenWaitWindowEventsInterface.h"
+#include "ObjectGuard.h"
+#include "WaitForm.h"
+#include "WindowApi.h"
+
+#include <QDBusPendingCallWatcher>
+
+using namespace Qt::StringLiterals;
+
+namespace hourpane {
+
+namespace {
+
+const QString EventsPath = u"/Hourpane/Events"_s;
+constexpr int EventTimeout = 5000;
+
+} // namespace
+
+struct GreenWaitWindow::Private
+{
+    QDBusConnection connection;
+    QString path;
+    QString client;
+    std::unique_ptr<WaitForm> form = std::make_unique<WaitForm>();
+    qint32 owner = 0;
+    HourpaneGreenWaitWindowEventsInterface *events = nullptr;
+};
+
+GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
+                                 QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(Private{connection, std::move(path), std::move(client)}))
+{
+    d->events = new HourpaneGreenWaitWindowEventsInterface(d->client, EventsPath, d->connection, this);
+    d->events->setTimeout(EventTimeout);
+    connect(d->form.get(), &WaitForm::OnCancelButtonClicked, this, &GreenWaitWindow::FormCancelButtonClicked);
+    connect(d->form.get(), &WaitForm::OnTimer, this, &GreenWaitWindow::FormTimer);
+    auto *guard = new ObjectGuard(d->client, {new GreenWaitWindowAdaptor(this)}, this);
+    d->connection.registerVirtualObject(d->path, guard);
+}
+
+GreenWaitWindow::~GreenWaitWindow()
+{
+    d->connection.unregisterObject(d->path);
+}
+
+void GreenWaitWindow::SetButtonVisible(bool value)
+{
+    d->form->SetButtonVisible(value);
+}
+
+bool GreenWaitWindow::ButtonVisible() const
+{
+    return d->form->ButtonVisible();
+}
+
+bool GreenWaitWindow::IsCencelButtonClicked() const
+{
+    return !d->form->CancelButtonEnabled();
+}
+
+void GreenWaitWindow::SetLabelCaption(const QString &value)
+{
+    d->form->SetLabelCaption(value);
+}
+
+QString GreenWaitWindow::LabelCaption() const
+{
+    return d->form->LabelCaption();
+}
+
+const QString &GreenWaitWindow::Path() const
+{
+    return d->path;
+}
+
+const QString &GreenWaitWindow::Client() const
+{
+    return d->client;
+}
+
+WaitForm &GreenWaitWindow::Form() const
+{
+    return *d->form;
+}
+
+void GreenWaitWindow::StartAnime(int hWnd)
+{
+    d->owner = hWnd;
+    d->form->ShowCentred();
+    d->form->AttachOwner(static_cast<quint32>(hWnd));
+    d->form->StartAnime();
+    d->form->SetCancelButtonEnabled(true);
+}
+
+void GreenWaitWindow::StopAnime()
+{
+    d->form->StopAnime();
+    d->form->hide();
+}
+
+void GreenWaitWindow::Release()
+{
+    Q_EMIT Released(d->path);
+}
+
+// The form has shown the cancelling message and disabled itself. The host's
+// handler runs while the window stays disabled; the server keeps its event
+// loop (and so the animation) running while it waits for the answer.
+void GreenWaitWindow::FormCancelButtonClicked()
+{
+    d->form->SetCancelButtonEnabled(false);
+    auto *watcher = new QDBusPendingCallWatcher(d->events->OnCancelButtonClicked(QDBusObjectPath(d->path)), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        EventDelivered();
+    });
+}
+
+void GreenWaitWindow::EventDelivered()
+{
+    d->connection.send(QDBusMessage::createTargetedSignal(d->client, d->path, u"Hourpane.GreenWaitWindow"_s,
+                                                          u"OnCancelButtonClicked"_s));
+    Q_EMIT OnCancelButtonClicked();
+    d->form->EnableWindow();
+}
+
+void GreenWaitWindow::FormTimer()
+{
+    if (d->owner != 0 && !WindowApi::IsOwnerAlive(static_cast<quint32>(d->owner)))
+        Q_EMIT OwnerLost();
+}
+
+} // namespace hourpane

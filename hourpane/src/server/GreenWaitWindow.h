@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace hourpane {
+
+class WaitForm;
+
+/// One wait window object of the server, at /Hourpane/GreenWaitWindow/<n>,
+/// created for one client connection. Owns its WaitForm and listens to the
+/// form's two events.
+class GreenWaitWindow : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ButtonVisible READ ButtonVisible WRITE SetButtonVisible)
+    Q_PROPERTY(bool IsCencelButtonClicked READ IsCencelButtonClicked)
+    Q_PROPERTY(QString LabelCaption READ LabelCaption WRITE SetLabelCaption)
+
+public:
+    GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
+                    QObject *parent = nullptr);
+    ~GreenWaitWindow() override;
+
+    void SetButtonVisible(bool value);
+    bool ButtonVisible() const;
+    bool IsCencelButtonClicked() const;
+    void SetLabelCaption(const QString &value);
+    QString LabelCaption() const;
+
+    const QString &Path() const;
+    const QString &Client() const;
+    WaitForm &Form() const;
+
+public Q_SLOTS:
+    void StartAnime(int hWnd);
+    void StopAnime();
+    void Release();
+
+Q_SIGNALS:
+    /// Raised after the creator's events object answered (or timed out).
+    void OnCancelButtonClicked();
+    /// The creator released the object.
+    void Released(const QString &path);
+    /// A tick found that the stored owner window no longer exists.
+    void OwnerLost();
+
+private:
+    void FormCancelButtonClicked();
+    void EventDelivered();
+    void FormTimer();
+
+    struct Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace hourpane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QVariantMap>
+
+namespace hourpane {
+
+class ClassFactory;
+
+/// Test hooks at /Hourpane/Testing, exported only when the server runs with
+/// HOURPANE_TEST_HOOKS=1: a click on an object's cancel button and a
+/// read-only snapshot of its window. They let a test drive the window without
+/// an input device and watch it while its host is blocked.
+class TestHooks : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+
+public:
+    explicit TestHooks(const ClassFactory &factory, QObject *parent = nullptr);
+
+    /// Whether the environment asks for the hooks.
+    static bool Requested();
+
+public Q_SLOTS:
+    void PressCancelButton(const QDBusObjectPath &object);
+    QVariantMap State(const QDBusObjectPath &object);
+
+private:
+    const ClassFactory &m_factory;
+};
+
+} // namespace hourpane

@@ -1,0 +1,98 @@
+// The wait window server: owns Hourpane.GreenWaitWindow on the session bus
+// and serves wait windows to the hosts that create them.
+
+#include "ClassFactory.h"
+#include "ClassFactoryAdaptor.h"
+#include "TestHooks.h"
+#include "TestingAdaptor.h"
+#include "WaitForm.h"
+#include "WindowApi.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ServiceName = u"Hourpane.GreenWaitWindow"_s;
+const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
+const QString TestingPath = u"/Hourpane/Testing"_s;
+
+int RenderPng(const QString &file, const QString &caption)
+{
+    hourpane::WaitForm form;
+    if (!caption.isEmpty())
+        form.SetLabelCaption(caption);
+    if (!form.RenderImage().save(file, "PNG")) {
+        std::fprintf(stderr, "hourpane: cannot write %s\n", qUtf8Printable(file));
+        return 1;
+    }
+    return 0;
+}
+
+// Replies are queued for the bus connection's thread. A round trip to the bus
+// after them makes sure they were written before the process ends (the last
+// Release reply in particular).
+void FlushBus(QDBusConnection &bus)
+{
+    const QDBusMessage ping = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                             u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    bus.call(ping, QDBus::Block, 2000);
+}
+
+int Serve()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "hourpane: no session bus: %s\n", qUtf8Printable(bus.lastError().message()));
+        return 1;
+    }
+    hourpane::ClassFactory factory(bus);
+    new ClassFactoryAdaptor(&factory);
+    bus.registerObject(FactoryPath, &factory);
+    std::unique_ptr<hourpane::TestHooks> hooks;
+    if (hourpane::TestHooks::Requested()) {
+        hooks = std::make_unique<hourpane::TestHooks>(factory);
+        new TestingAdaptor(hooks.get());
+        bus.registerObject(TestingPath, hooks.get());
+    }
+    QObject::connect(&factory, &hourpane::ClassFactory::Finished, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (bus.interface()->registerService(ServiceName).value() != QDBusConnectionInterface::ServiceRegistered) {
+        std::fprintf(stderr, "hourpane: %s is already owned\n", qUtf8Printable(ServiceName));
+        return 1;
+    }
+    const int rc = QCoreApplication::exec();
+    bus.unregisterService(ServiceName);
+    FlushBus(bus);
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"hourpane"_s);
+    QApplication::setQuitOnLastWindowClosed(false);
+    hourpane::WindowApi::InstallFontSubstitutes();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Wait window server Hourpane.GreenWaitWindow"_s);
+    parser.addHelpOption();
+    const QCommandLineOption renderOption(u"render-png"_s, u"Draw the wait window into <file> and exit."_s,
+                                          u"file"_s);
+    const QCommandLineOption captionOption(u"caption"_s, u"Working message for --render-png."_s, u"text"_s);
+    parser.addOption(renderOption);
+    parser.addOption(captionOption);
+    parser.process(app);
+    if (parser.isSet(renderOption))
+        return RenderPng(parser.value(renderOption), parser.value(captionOption));
+    return Serve();
+}

@@ -1,0 +1,135 @@
+// The wait window driven across the bus by a host, as a host drives it.
+
+#include "ServerFixture.h"
+
+#include <automation/Error.h>
+
+#include <QDBusMessage>
+
+using namespace Qt::StringLiterals;
+
+namespace hourpane::tests {
+namespace {
+
+using GreenWaitWindowTest = ServerFixture;
+
+TEST_F(GreenWaitWindowTest, MembersStartWithTheDesignValues)
+{
+    auto window = Create();
+    EXPECT_TRUE(window->ButtonVisible());
+    EXPECT_FALSE(window->IsCencelButtonClicked());
+    EXPECT_EQ(window->LabelCaption(), u"Word文章を作成中です・・・"_s);
+    EXPECT_TRUE(window->ObjectPath().startsWith(u"/Hourpane/GreenWaitWindow/"_s));
+}
+
+TEST_F(GreenWaitWindowTest, LabelCaptionKeepsEveryText)
+{
+    auto window = Create();
+    for (const QString &caption : {u"帳票を作成中です・・・"_s, u"Ｗｏｒｄ　文書（全角）"_s, u"plain ASCII"_s, QString()}) {
+        window->SetLabelCaption(caption);
+        EXPECT_EQ(window->LabelCaption(), caption);
+        EXPECT_EQ(State(*window).value(u"DoingText"_s).toString(), caption);
+    }
+}
+
+struct MessagePosition
+{
+    const char *name;
+    bool buttonVisible;
+    double topTwips;
+    int topPixels;
+};
+
+class ButtonVisibleTest : public ServerFixture, public ::testing::WithParamInterface<MessagePosition>
+{
+};
+
+TEST_P(ButtonVisibleTest, MovesBothMessages)
+{
+    const MessagePosition &row = GetParam();
+    auto window = Create();
+    window->SetButtonVisible(!row.buttonVisible);
+    window->SetButtonVisible(row.buttonVisible);
+    EXPECT_EQ(window->ButtonVisible(), row.buttonVisible);
+    const QVariantMap state = State(*window);
+    EXPECT_EQ(state.value(u"CancelButtonVisible"_s).toBool(), row.buttonVisible);
+    EXPECT_DOUBLE_EQ(state.value(u"MessageTopTwips"_s).toDouble(), row.topTwips);
+    EXPECT_EQ(state.value(u"DoingTop"_s).toInt(), row.topPixels);
+    EXPECT_EQ(state.value(u"CancelTop"_s).toInt(), row.topPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ButtonVisibleTest,
+                         ::testing::Values(MessagePosition{"WithButton", true, 555.0, 37},
+                                           MessagePosition{"WithoutButton", false, 757.5, 51}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GreenWaitWindowTest, StartAnimeShowsTheWindowOnTop)
+{
+    auto window = Create();
+    EXPECT_FALSE(State(*window).value(u"WindowVisible"_s).toBool());
+    window->StartAnime(0);
+    const QVariantMap state = State(*window);
+    EXPECT_TRUE(state.value(u"WindowVisible"_s).toBool());
+    EXPECT_TRUE(state.value(u"StaysOnTop"_s).toBool());
+    EXPECT_TRUE(state.value(u"TimerActive"_s).toBool());
+    EXPECT_TRUE(state.value(u"CancelButtonEnabled"_s).toBool());
+    window->StopAnime();
+    EXPECT_FALSE(State(*window).value(u"WindowVisible"_s).toBool());
+    EXPECT_FALSE(State(*window).value(u"TimerActive"_s).toBool());
+}
+
+TEST_F(GreenWaitWindowTest, CaptionSetBeforeStartAnimeIsKept)
+{
+    auto window = Create();
+    window->SetLabelCaption(u"計算書を作成中です・・・"_s);
+    window->SetButtonVisible(false);
+    window->StartAnime(0);
+    EXPECT_EQ(window->LabelCaption(), u"計算書を作成中です・・・"_s);
+    const QVariantMap state = State(*window);
+    EXPECT_EQ(state.value(u"DoingText"_s).toString(), u"計算書を作成中です・・・"_s);
+    EXPECT_TRUE(state.value(u"DoingVisible"_s).toBool());
+    EXPECT_FALSE(state.value(u"CancelButtonVisible"_s).toBool());
+}
+
+// The frame on show always equals the number of ticks so far modulo six: the
+// frame is never reset by StopAnime / StartAnime, and no tick happens while
+// the animation is stopped.
+TEST_F(GreenWaitWindowTest, StopThenStartContinuesFromTheFrameOnShow)
+{
+    auto window = Create();
+    window->StartAnime(0);
+    auto ticks = [&] { return State(*window).value(u"TickCount"_s).toLongLong(); };
+    ASSERT_TRUE(WaitUntil([&] { return ticks() >= 2; }));
+    window->StopAnime();
+    const QVariantMap stopped = State(*window);
+    const qint64 stoppedTicks = stopped.value(u"TickCount"_s).toLongLong();
+    EXPECT_EQ(stopped.value(u"FrameIndex"_s).toLongLong(), stoppedTicks % 6);
+    EXPECT_TRUE(stopped.value(u"SurfaceMatchesFrame"_s).toBool());
+    Spin(2000);
+    const QVariantMap still = State(*window);
+    EXPECT_EQ(still.value(u"TickCount"_s).toLongLong(), stoppedTicks);
+    EXPECT_EQ(still.value(u"FrameIndex"_s), stopped.value(u"FrameIndex"_s));
+
+    window->StartAnime(0);
+    ASSERT_TRUE(WaitUntil([&] { return ticks() >= stoppedTicks + 2; }));
+    const QVariantMap running = State(*window);
+    EXPECT_EQ(running.value(u"FrameIndex"_s).toLongLong(), running.value(u"TickCount"_s).toLongLong() % 6);
+    EXPECT_TRUE(running.value(u"SurfaceMatchesFrame"_s).toBool());
+}
+
+TEST_F(GreenWaitWindowTest, AServerThatCannotBeReachedIsAnError)
+{
+    QDBusConnection nowhere = QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s);
+    try {
+        GreenWaitWindow window(nowhere);
+        FAIL() << "created a window without a bus";
+    } catch (const automation::Error &error) {
+        EXPECT_EQ(error.Number(), automation::errors::CannotCreateObject);
+        EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
+        EXPECT_NE(error.Description().find(u"起動できません"), std::u16string::npos);
+    }
+    QDBusConnection::disconnectFromBus(u"nowhere"_s);
+}
+
+} // namespace
+} // namespace hourpane::tests

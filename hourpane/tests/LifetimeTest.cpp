@@ -1,0 +1,126 @@
+// The server's lifetime: it ends with its last object, with the last client
+// holding objects, and at the first tick after an owner window has gone.
+
+#include "ServerFixture.h"
+
+#include <automation/Error.h>
+
+#include <xcb/xcb.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hourpane::tests {
+namespace {
+
+/// A plain X11 window of the host on the session's display.
+class HostWindow
+{
+public:
+    explicit HostWindow(const QString &display)
+        : m_connection(xcb_connect(display.toUtf8().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_id = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_id, screen->root, 0, 0, 640, 480, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(m_connection, m_id);
+        Sync();
+    }
+    ~HostWindow() { xcb_disconnect(m_connection); }
+
+    std::int32_t Id() const { return static_cast<std::int32_t>(m_id); }
+    void Destroy()
+    {
+        xcb_destroy_window(m_connection, m_id);
+        Sync();
+    }
+
+private:
+    void Sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_id = 0;
+};
+
+using LifetimeTest = ServerFixture;
+
+TEST_F(LifetimeTest, ServerEndsWhenTheOwnerWindowIsDestroyed)
+{
+    HostWindow owner(m_session->Display());
+    ASSERT_NE(owner.Id(), 0);
+    auto window = Create();
+    const QString server = window->ServerName();
+    window->StartAnime(owner.Id());
+    EXPECT_TRUE(State(*window).value(u"HasOwner"_s).toBool());
+    Spin(1000); // ticks with a live owner keep the server
+    ASSERT_TRUE(ServerRuns(server));
+    owner.Destroy();
+    // One 800 ms tick and a generous margin.
+    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(server); }, 10000));
+    // The host learns of it at its next call.
+    try {
+        window->StartAnime(0);
+        ADD_FAILURE() << "a call into an ended server succeeded";
+    } catch (const automation::Error &error) {
+        EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
+        EXPECT_FALSE(error.Description().empty());
+    }
+}
+
+TEST_F(LifetimeTest, ServerEndsWhenTheHostIsKilled)
+{
+    auto host = StartHost(u"hold"_s);
+    const QStringList ready = ReadLine(*host).split(u' ');
+    ASSERT_EQ(ready.value(0), u"ready"_s);
+    ASSERT_TRUE(ServerRuns(ready.value(1)));
+    host->kill();
+    host->waitForFinished();
+    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(ready.value(1)); }));
+}
+
+TEST_F(LifetimeTest, ServerEndsAfterTheLastRelease)
+{
+    auto first = Create();
+    auto second = Create();
+    const QString server = first->ServerName();
+    EXPECT_EQ(second->ServerName(), server);
+    EXPECT_NE(first->ObjectPath(), second->ObjectPath());
+    first.reset();
+    Spin(300);
+    ASSERT_TRUE(ServerRuns(server));
+    EXPECT_FALSE(second->IsCencelButtonClicked());
+    second.reset();
+    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(server); }));
+}
+
+TEST_F(LifetimeTest, TheBusStartsANewServerAfterTheLastOneEnded)
+{
+    QString previous;
+    {
+        auto window = Create();
+        previous = window->ServerName();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !ServerRuns(previous); }));
+    auto window = Create();
+    EXPECT_NE(window->ServerName(), previous);
+    EXPECT_EQ(window->LabelCaption(), u"Word文章を作成中です・・・"_s);
+}
+
+// A host whose thread is blocked (not in a handler) keeps its window animated.
+TEST_F(LifetimeTest, AnimationGoesOnWhileTheHostThreadIsBlocked)
+{
+    auto host = StartHost(u"block"_s, 10000);
+    const QStringList ready = ReadLine(*host).split(u' ');
+    ASSERT_EQ(ready.value(0), u"ready"_s);
+    const qint64 ticks = State(ready.value(1), ready.value(2)).value(u"TickCount"_s).toLongLong();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return State(ready.value(1), ready.value(2)).value(u"TickCount"_s).toLongLong() >= ticks + 2; }));
+    EXPECT_FALSE(host->canReadLine()) << "the host was not blocked all along";
+    host->kill();
+    host->waitForFinished();
+}
+
+} // namespace
+} // namespace hourpane::tests

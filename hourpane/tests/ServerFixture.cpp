@@ -1,0 +1,97 @@
+#include "ServerFixture.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace hourpane::tests {
+
+void ServerFixture::SetUp()
+{
+    m_session = std::make_unique<testbus::PrivateSession>(testbus::PrivateSession::Options{});
+    ASSERT_TRUE(m_session->IsValid()) << m_session->Error().toStdString();
+    m_bus = m_session->Connect(u"host"_s);
+    ASSERT_TRUE(m_bus.isConnected());
+}
+
+void ServerFixture::TearDown()
+{
+    if (HasFailure() && m_session)
+        std::fprintf(stderr, "--- bus and server output ---\n%s\n", qUtf8Printable(m_session->Log()));
+    QDBusConnection::disconnectFromBus(u"host"_s);
+    m_session.reset();
+}
+
+std::unique_ptr<GreenWaitWindow> ServerFixture::Create()
+{
+    return std::make_unique<GreenWaitWindow>(m_bus);
+}
+
+QVariantMap ServerFixture::State(const QString &server, const QString &path)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s,
+                                                       u"State"_s);
+    call << QVariant::fromValue(QDBusObjectPath(path));
+    const QDBusMessage reply = m_bus.call(call);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    return reply.arguments().isEmpty() ? QVariantMap() : qdbus_cast<QVariantMap>(reply.arguments().at(0));
+}
+
+void ServerFixture::Press(const QString &server, const QString &path)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s,
+                                                       u"PressCancelButton"_s);
+    call << QVariant::fromValue(QDBusObjectPath(path));
+    const QDBusMessage reply = m_bus.call(call);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+}
+
+bool ServerFixture::WaitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void ServerFixture::Spin(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+std::unique_ptr<QProcess> ServerFixture::StartHost(const QString &mode, int ms)
+{
+    auto host = std::make_unique<QProcess>();
+    host->setProcessEnvironment(m_session->HostEnvironment());
+    host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host->start(QString::fromUtf8(HOURPANE_TEST_HOST), {mode, QString::number(ms)});
+    return host;
+}
+
+QString ServerFixture::ReadLine(QProcess &host, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!host.canReadLine()) {
+        if (timer.elapsed() > timeoutMs)
+            return {};
+        if (!host.waitForReadyRead(200) && host.state() == QProcess::NotRunning && !host.canReadLine())
+            return {};
+    }
+    return QString::fromUtf8(host.readLine()).trimmed();
+}
+
+} // namespace hourpane::tests

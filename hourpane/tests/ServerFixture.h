@@ -1,0 +1,50 @@
+#pragma once
+
+#include <PrivateSession.h>
+
+#include <hourpane/GreenWaitWindow.h>
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QProcess>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace hourpane::tests {
+
+/// Runs each test against its own private bus and Xvfb; the test process is
+/// the host. The server's test hooks (/Hourpane/Testing) press the cancel
+/// button and report the window's state.
+class ServerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<GreenWaitWindow> Create();
+    QVariantMap State(const QString &server, const QString &path);
+    QVariantMap State(const GreenWaitWindow &window) { return State(window.ServerName(), window.ObjectPath()); }
+    void Press(const QString &server, const QString &path);
+    void Press(const GreenWaitWindow &window) { Press(window.ServerName(), window.ObjectPath()); }
+    bool ServerRuns(const QString &server) const { return m_session->HasOwner(server); }
+
+    /// Runs the event loop until condition holds; false after timeoutMs.
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 15000);
+    /// Runs the event loop for about ms.
+    static void Spin(int ms);
+
+    /// The helper host program in mode (hold, block, handler) with argument.
+    std::unique_ptr<QProcess> StartHost(const QString &mode, int ms = 0);
+    /// Next line the helper printed, or empty after timeoutMs.
+    static QString ReadLine(QProcess &host, int timeoutMs = 20000);
+
+    std::unique_ptr<testbus::PrivateSession> m_session;
+    QDBusConnection m_bus{QString()};
+};
+
+} // namespace hourpane::tests

@@ -1,0 +1,177 @@
+// The wait form itself, in process on the offscreen platform.
+
+#include <AnimationFrames.h>
+#include <WaitForm.h>
+#include <WindowApi.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hourpane {
+namespace {
+
+class WaitFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { WindowApi::InstallFontSubstitutes(); }
+
+    template<typename T = QWidget>
+    T *Child(const QString &name)
+    {
+        T *child = form.findChild<T *>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+
+    WaitForm form;
+};
+
+struct Placement
+{
+    const char *name;
+    QRect pixels;
+};
+
+class WaitFormLayoutTest : public WaitFormTest, public ::testing::WithParamInterface<Placement>
+{
+};
+
+TEST_P(WaitFormLayoutTest, ControlSitsWhereTheLayoutPutsIt)
+{
+    const Placement &row = GetParam();
+    QWidget *control = Child(QString::fromLatin1(row.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), row.pixels);
+}
+
+// Twips / 15, rounded: 5865 × 1920 window; lblCancel is sized to its text.
+INSTANTIATE_TEST_SUITE_P(Rows, WaitFormLayoutTest,
+                         ::testing::Values(Placement{"FrameShape", QRect(6, 6, 379, 117)},
+                                           Placement{"picAnime", QRect(14, 14, 100, 100)},
+                                           Placement{"lblDoing", QRect(134, 48, 229, 21)},
+                                           Placement{"cmdCancel", QRect(192, 90, 115, 23)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WaitFormTest, WindowIsABorderlessToolWindowOfTheDesignSize)
+{
+    EXPECT_EQ(form.size(), QSize(391, 128));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // not in the task bar
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // set when loaded
+    form.LabelCaption();
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(WaitFormTest, MessagesUseTheDesignFontAndTexts)
+{
+    auto *doing = Child<QLabel>(u"lblDoing"_s);
+    auto *cancel = Child<QLabel>(u"lblCancel"_s);
+    auto *button = Child<QPushButton>(u"cmdCancel"_s);
+    EXPECT_EQ(doing->text(), u"Word文章を作成中です・・・"_s);
+    EXPECT_EQ(cancel->text(), u"処理をキャンセルしています・・・"_s);
+    EXPECT_EQ(button->text(), u"キャンセル"_s);
+    for (QLabel *label : {doing, cancel}) {
+        EXPECT_EQ(label->font().family(), u"ＭＳ Ｐゴシック"_s);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(QFontInfo(label->font()).family(), u"IPAPGothic"_s);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(160, 128, 64));
+    }
+    EXPECT_EQ(cancel->geometry().topLeft(), QPoint(134, 48));
+    EXPECT_EQ(cancel->height(), 16);
+    EXPECT_EQ(cancel->width(), cancel->sizeHint().width());
+}
+
+TEST_F(WaitFormTest, LoadsAtTheFirstUseOfAMember)
+{
+    EXPECT_FALSE(form.Diagnostics().value(u"Loaded"_s).toBool());
+    EXPECT_FALSE(Child<QTimer>(u"Timer1"_s)->isActive());
+    form.ButtonVisible();
+    const QVariantMap state = form.Diagnostics();
+    EXPECT_TRUE(state.value(u"Loaded"_s).toBool());
+    EXPECT_EQ(state.value(u"MessageMode"_s).toInt(), 0);
+    EXPECT_EQ(state.value(u"FrameIndex"_s).toInt(), 0);
+    EXPECT_TRUE(state.value(u"SurfaceMatchesFrame"_s).toBool());
+    EXPECT_TRUE(state.value(u"DoingVisible"_s).toBool());
+    EXPECT_FALSE(state.value(u"CancelVisible"_s).toBool());
+    auto *timer = Child<QTimer>(u"Timer1"_s);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 800);
+}
+
+TEST_F(WaitFormTest, SixDistinctFramesHideBelowTheWindow)
+{
+    const auto frames = AnimationFrames::Draw();
+    for (int i = 0; i < AnimationFrames::Count; ++i) {
+        const QImage &frame = frames[static_cast<std::size_t>(i)];
+        EXPECT_EQ(frame.size(), QSize(100, 100));
+        EXPECT_EQ(frame.format(), QImage::Format_RGB888);
+        if (i > 0) {
+            EXPECT_NE(frame, frames[static_cast<std::size_t>(i - 1)]);
+        }
+        auto *picture = Child(u"picImages(%1)"_s.arg(i));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->isVisibleTo(&form));
+        EXPECT_GE(picture->y(), form.height());
+    }
+}
+
+TEST_F(WaitFormTest, TicksStepThroughTheFramesAndWrap)
+{
+    std::vector<int> shown;
+    QObject::connect(&form, &WaitForm::OnTimer, [&] {
+        const QVariantMap state = form.Diagnostics();
+        EXPECT_TRUE(state.value(u"SurfaceMatchesFrame"_s).toBool());
+        shown.push_back(state.value(u"FrameIndex"_s).toInt());
+        if (shown.size() == 7)
+            form.StopAnime();
+    });
+    form.StartAnime();
+    Child<QTimer>(u"Timer1"_s)->setInterval(1); // the sequence matters here, not the pace
+    while (shown.size() < 7)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
+}
+
+TEST_F(WaitFormTest, CancelShowsTheCancellingMessageAndDisablesTheWindow)
+{
+    int clicked = 0;
+    QObject::connect(&form, &WaitForm::OnCancelButtonClicked, [&] { ++clicked; });
+    form.StartAnime();
+    auto *button = Child<QPushButton>(u"cmdCancel"_s);
+    button->click();
+    EXPECT_EQ(clicked, 1);
+    QVariantMap state = form.Diagnostics();
+    EXPECT_EQ(state.value(u"MessageMode"_s).toInt(), 1);
+    EXPECT_FALSE(state.value(u"DoingVisible"_s).toBool());
+    EXPECT_TRUE(state.value(u"CancelVisible"_s).toBool());
+    EXPECT_FALSE(form.isEnabled());
+    form.SetCancelButtonEnabled(false);
+    form.EnableWindow();
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_FALSE(form.CancelButtonEnabled());
+    button->click();
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(WaitFormTest, RendersTheDesignColours)
+{
+    form.SetLabelCaption(u"Word文章を作成中です・・・"_s);
+    const QImage image = form.RenderImage();
+    ASSERT_EQ(image.size(), QSize(391, 128));
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(6, 60)), QColor(192, 160, 96));   // frame, left edge
+    EXPECT_EQ(QColor(image.pixel(384, 60)), QColor(192, 160, 96)); // frame, right edge
+    EXPECT_EQ(QColor(image.pixel(9, 60)), QColor(240, 240, 192));
+    const QImage surface = image.copy(14, 14, 100, 100).convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(surface, AnimationFrames::Draw()[0]);
+}
+
+} // namespace
+} // namespace hourpane
