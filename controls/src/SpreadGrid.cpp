@@ -6,6 +6,7 @@
 #include <automation/Error.h>
 #include <automation/Format.h>
 
+#include <QEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QScrollBar>
@@ -398,9 +399,18 @@ void SpreadGrid::resizeEvent(QResizeEvent *event)
     UpdateScrollBars();
 }
 
+bool SpreadGrid::viewportEvent(QEvent *event)
+{
+    // A scroll bar that comes or goes changes the viewport, not the grid.
+    if (event->type() == QEvent::Resize)
+        UpdateScrollBars();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void SpreadGrid::UpdateScrollBars()
 {
-    const QSize view = viewport()->size();
+    // The last grid line may fall under the frame: that alone needs no scrolling.
+    const QSize view = viewport()->size() + QSize(1, 1);
     horizontalScrollBar()->setRange(0, std::max(0, d->ContentWidth() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, d->ContentHeight() - view.height()));

@@ -36,7 +36,7 @@ public:
     std::vector<int> rowHeights = std::vector<int>(4, -1); // twips, -1 = default
     QList<QRect> spans;                                    // (col, row, numCols, numRows)
     int defaultColWidth = 1200;
-    int defaultRowHeight = 240;
+    int defaultRowHeight = 225;
     bool showLines = true;
     QColor gridColor = QColor(192, 192, 192);
     QColor grayArea = QColor(240, 240, 240);

@@ -4,6 +4,7 @@
 #include <automation/Error.h>
 
 #include <QImage>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,21 @@ TEST(SpreadGrid, SizesAndGeometryInTwips)
     grid->SetHeightTwips(46 * 15);
     EXPECT_EQ(grid->height(), 46);
     EXPECT_EQ(grid->HeightTwips(), 690);
+}
+
+TEST(SpreadGrid, DesignTablesFitWithoutScrolling)
+{
+    // Four rows in 915 twips, three rows in 46 pixels.
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(3, 4));
+    grid->SetGeometryTwips(60, 420, 4305, 915);
+    grid->SetColWidth(1, 1400);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    grid->SetMaxRows(3);
+    grid->SetHeightTwips(46 * 15);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    // A long plant list scrolls.
+    grid->SetMaxRows(40);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(SpreadGrid, PaintsCellColoursAndText)

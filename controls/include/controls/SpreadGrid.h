@@ -23,7 +23,11 @@ namespace controls {
 ///
 /// A cell holds nothing, a text or a number; a number is shown in plain
 /// decimal form (2, 0.8, 18.6667). Widths and heights are in twips (15 twips
-/// per pixel). Rows that do not fit scroll vertically.
+/// per pixel); rows are 225 twips (15 pixels) high and columns 1200 twips
+/// wide unless set otherwise. Rows and columns that do not fit scroll.
+/// Writing beyond the last row or column grows the sheet, so a table may be
+/// filled first and given its row count afterwards; reading beyond it gives
+/// an empty cell. Column or row numbers below 1 raise "subscript out of range".
 class CONTROLS_EXPORT SpreadGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -113,6 +117,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void UpdateScrollBars();
