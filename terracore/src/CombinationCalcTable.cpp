@@ -12,14 +12,12 @@ constexpr automation::Currency Unset{automation::UnsetValue};
 /// Adds up `result(row)` over the rows in order and stops with −999 at the
 /// first row whose result is unset; rows after it are not evaluated.
 template<class Result>
-automation::Currency SumUntilUnset(const CombinationCalcTable &table, Result result)
+automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<CombinationElement>> &rows, Result result)
 {
-    const std::int32_t count = table.Count();
-    if (count == 0)
+    if (detail::CountOf(rows.size(), Source) == 0)
         return Unset;
     automation::Currency sum{0};
-    for (std::int32_t index = 1; index <= count; ++index) {
-        const auto row = table.Item(static_cast<std::int16_t>(index));
+    for (const auto &row : rows) {
         const automation::Currency w = result(detail::Require(row, Source));
         if (w == Unset)
             return Unset;
@@ -62,12 +60,10 @@ std::shared_ptr<CombinationElement> CombinationCalcTable::Item(std::int16_t inde
 
 automation::Currency CombinationCalcTable::TotalA() const
 {
-    const std::int32_t count = Count();
-    if (count == 0)
+    if (Count() == 0)
         return Unset;
     automation::Currency sum{0};
-    for (std::int32_t index = 1; index <= count; ++index) {
-        const auto row = Item(static_cast<std::int16_t>(index));
+    for (const auto &row : m_items) {
         const automation::Currency a = detail::Require(row, Source).A();
         detail::Calculating(Source, [&sum, a] { sum += a; });
     }
@@ -76,19 +72,19 @@ automation::Currency CombinationCalcTable::TotalA() const
 
 automation::Currency CombinationCalcTable::TotalWm2() const
 {
-    return SumUntilUnset(*this, [](const CombinationElement &row) { return row.GetWm2(); });
+    return SumUntilUnset(m_items, [](const CombinationElement &row) { return row.GetWm2(); });
 }
 
 automation::Currency CombinationCalcTable::TotalWm2WithoutDepth() const
 {
-    return SumUntilUnset(*this,
+    return SumUntilUnset(m_items,
                          [](const CombinationElement &row) { return row.GetWm2WithoutDepth().ToCurrency(); });
 }
 
 automation::Currency CombinationCalcTable::TotalWm3(automation::Currency theMaterialThickness) const
 {
     const automation::Variant thickness(theMaterialThickness);
-    return SumUntilUnset(*this, [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
+    return SumUntilUnset(m_items, [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
 }
 
 } // namespace terracore

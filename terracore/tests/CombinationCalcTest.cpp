@@ -3,6 +3,7 @@
 #include <terracore/CombinationCalcTable.h>
 #include <terracore/CombinationElement.h>
 
+#include <automation/Format.h>
 #include <automation/Variant.h>
 
 #include <memory>
@@ -121,6 +122,51 @@ TEST(CombinationElementTest, GerminatingDepthHasNoInfluence)
         EXPECT_EQ(row->GetWm2WithoutDepth().ToCurrency(), Money(u"0.28"));
         EXPECT_EQ(row->GetWm3(Variant(std::int16_t{5})), Money(u"11.2"));
     }
+}
+
+/// The two-decimal result as the "0.00" text of the quotient read back.
+Currency TextRounded(const CombinationElement &row)
+{
+    const double product = row.C().ToDouble() * row.B().ToDouble() * row.D().ToDouble() * row.E().ToDouble() *
+                           row.F().ToDouble() * row.G().ToDouble();
+    return Currency::Parse(automation::FormatNumber(row.A().ToDouble() / product, u"0.00"));
+}
+
+TEST(CombinationElementTest, RoundingAgreesWithTheFormattedTextEverywhere)
+{
+    // Pseudo-random factors (a fixed sequence) and quotients on and next to
+    // halves of a cent: 0.xx5 in four-decimal A over small divisors.
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state](std::int64_t below) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::int64_t>((state >> 17) % static_cast<std::uint64_t>(below));
+    };
+    CombinationElement row;
+    int checked = 0;
+    for (int i = 0; i < 60000; ++i) {
+        row.SetA(Currency::FromRaw(next(2) ? next(100000000000) : next(20000000) - 10000000));
+        row.SetB(Currency::FromRaw(1 + next(20000)));
+        row.SetC(Currency::FromRaw(1 + next(30000)));
+        row.SetD(Currency::FromRaw(1 + next(15000)));
+        row.SetE(Currency::FromRaw(1 + next(10000)));
+        row.SetF(Currency::FromRaw(1 + next(next(2) ? 100000 : 100000000)));
+        row.SetG(Currency::FromRaw(1 + next(10000)));
+        ASSERT_EQ(row.GetWm2(), TextRounded(row)) << "A raw " << row.A().Raw();
+        ++checked;
+    }
+    for (const char16_t *divisor : {u"1", u"2", u"4", u"8", u"0.5", u"0.25", u"3", u"7", u"1.6"}) {
+        CombinationElement halves;
+        for (auto set : {&CombinationElement::SetB, &CombinationElement::SetD, &CombinationElement::SetE,
+                         &CombinationElement::SetF, &CombinationElement::SetG})
+            (halves.*set)(Currency{1});
+        halves.SetC(Money(divisor));
+        for (std::int64_t raw = -3000; raw <= 3000; ++raw) {
+            halves.SetA(Currency::FromRaw(raw));
+            ASSERT_EQ(halves.GetWm2(), TextRounded(halves)) << "A raw " << raw << " ÷ " << automation::ToUtf8(divisor);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60000);
 }
 
 TEST(CombinationElementTest, QuotientOutsideTheCurrencyRangeOverflows)
