@@ -18,9 +18,7 @@ public:
     bool hover = false;
 };
 
-FlatButton::FlatButton(QWidget *parent)
-    : QAbstractButton(parent)
-    , d(std::make_unique<Private>())
+FlatButton::FlatButton(QWidget *parent) : QAbstractButton(parent), d(std::make_unique<Private>())
 {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -28,13 +26,31 @@ FlatButton::FlatButton(QWidget *parent)
 
 FlatButton::~FlatButton() = default;
 
-QString FlatButton::Caption() const { return text(); }
-void FlatButton::SetCaption(const QString &caption) { setText(caption); }
+QString FlatButton::Caption() const
+{
+    return text();
+}
+void FlatButton::SetCaption(const QString &caption)
+{
+    setText(caption);
+}
 
-QColor FlatButton::BackColor() const { return d->back; }
-QColor FlatButton::ForeColor() const { return d->fore; }
-QColor FlatButton::HoverBackColor() const { return d->hoverBack; }
-QColor FlatButton::HoverForeColor() const { return d->hoverFore; }
+QColor FlatButton::BackColor() const
+{
+    return d->back;
+}
+QColor FlatButton::ForeColor() const
+{
+    return d->fore;
+}
+QColor FlatButton::HoverBackColor() const
+{
+    return d->hoverBack;
+}
+QColor FlatButton::HoverForeColor() const
+{
+    return d->hoverFore;
+}
 
 void FlatButton::SetBackColor(const QColor &color)
 {
@@ -60,7 +76,10 @@ void FlatButton::SetHoverForeColor(const QColor &color)
     update();
 }
 
-FlatButton::BorderStyle FlatButton::Border() const { return d->border; }
+FlatButton::BorderStyle FlatButton::Border() const
+{
+    return d->border;
+}
 
 void FlatButton::SetBorder(BorderStyle style)
 {
@@ -68,8 +87,14 @@ void FlatButton::SetBorder(BorderStyle style)
     update();
 }
 
-QString FlatButton::ToolTipText() const { return toolTip(); }
-void FlatButton::SetToolTipText(const QString &text) { setToolTip(text); }
+QString FlatButton::ToolTipText() const
+{
+    return toolTip();
+}
+void FlatButton::SetToolTipText(const QString &text)
+{
+    setToolTip(text);
+}
 
 bool FlatButton::IsHot() const
 {
@@ -94,8 +119,9 @@ void FlatButton::paintEvent(QPaintEvent *)
     shade.setColor(QPalette::Light, face.lighter(150));
     shade.setColor(QPalette::Dark, face.darker(160));
     shade.setColor(QPalette::Mid, face.darker(130));
-    const bool raised = d->border == BorderStyle::Raised || (d->border == BorderStyle::RaisedOnHover && hot)
-                        || (d->border == BorderStyle::Popup && hot && !isDown());
+    const bool raised = d->border == BorderStyle::Raised ||
+                        (d->border == BorderStyle::RaisedOnHover && hot) ||
+                        (d->border == BorderStyle::Popup && hot && !isDown());
     const bool sunken = d->border == BorderStyle::Sunken || (d->border == BorderStyle::Popup && isDown());
     if (raised || sunken)
         qDrawShadePanel(&painter, r, shade, sunken, 1);
@@ -104,7 +130,8 @@ void FlatButton::paintEvent(QPaintEvent *)
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 
-    painter.setPen(isEnabled() ? (hot ? d->hoverFore : d->fore) : palette().color(QPalette::Disabled, QPalette::Text));
+    painter.setPen(isEnabled() ? (hot ? d->hoverFore : d->fore)
+                               : palette().color(QPalette::Disabled, QPalette::Text));
     painter.setFont(font());
     const QRect textRect = isDown() ? r.translated(1, 1) : r;
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());

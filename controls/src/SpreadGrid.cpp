@@ -29,7 +29,8 @@ void SpreadGrid::Private::Resize(int newCols, int newRows)
     std::vector<SpreadCell> next(static_cast<std::size_t>(newCols) * static_cast<std::size_t>(newRows));
     for (int r = 0; r < std::min(rows, newRows); ++r)
         for (int c = 0; c < std::min(cols, newCols); ++c)
-            next[static_cast<std::size_t>(r) * newCols + c] = std::move(cells[static_cast<std::size_t>(r) * cols + c]);
+            next[static_cast<std::size_t>(r) * newCols + c] =
+                std::move(cells[static_cast<std::size_t>(r) * cols + c]);
     cells = std::move(next);
     colWidths.resize(static_cast<std::size_t>(newCols), -1);
     rowHeights.resize(static_cast<std::size_t>(newRows), -1);
@@ -99,9 +100,7 @@ int SpreadGrid::Private::ContentHeight() const
     return h;
 }
 
-SpreadGrid::SpreadGrid(QWidget *parent)
-    : QAbstractScrollArea(parent)
-    , d(std::make_unique<Private>())
+SpreadGrid::SpreadGrid(QWidget *parent) : QAbstractScrollArea(parent), d(std::make_unique<Private>())
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -115,8 +114,14 @@ SpreadGrid::SpreadGrid(QWidget *parent)
 
 SpreadGrid::~SpreadGrid() = default;
 
-int SpreadGrid::MaxCols() const { return d->cols; }
-int SpreadGrid::MaxRows() const { return d->rows; }
+int SpreadGrid::MaxCols() const
+{
+    return d->cols;
+}
+int SpreadGrid::MaxRows() const
+{
+    return d->rows;
+}
 
 void SpreadGrid::SetMaxCols(int count)
 {
@@ -291,8 +296,14 @@ void SpreadGrid::SetRowHeight(int row, int twips)
     Changed();
 }
 
-int SpreadGrid::DefaultColWidth() const { return d->defaultColWidth; }
-int SpreadGrid::DefaultRowHeight() const { return d->defaultRowHeight; }
+int SpreadGrid::DefaultColWidth() const
+{
+    return d->defaultColWidth;
+}
+int SpreadGrid::DefaultRowHeight() const
+{
+    return d->defaultRowHeight;
+}
 
 void SpreadGrid::SetDefaultColWidth(int twips)
 {
@@ -342,7 +353,10 @@ Qt::Alignment SpreadGrid::Alignment(int col, int row) const
     return Private::AlignmentOf(cell ? *cell : SpreadCell{});
 }
 
-bool SpreadGrid::GridShowLines() const { return d->showLines; }
+bool SpreadGrid::GridShowLines() const
+{
+    return d->showLines;
+}
 
 void SpreadGrid::SetGridShowLines(bool show)
 {
@@ -350,7 +364,10 @@ void SpreadGrid::SetGridShowLines(bool show)
     Changed();
 }
 
-QColor SpreadGrid::GridColor() const { return d->gridColor; }
+QColor SpreadGrid::GridColor() const
+{
+    return d->gridColor;
+}
 
 void SpreadGrid::SetGridColor(const QColor &color)
 {
@@ -358,7 +375,10 @@ void SpreadGrid::SetGridColor(const QColor &color)
     Changed();
 }
 
-QColor SpreadGrid::GrayAreaColor() const { return d->grayArea; }
+QColor SpreadGrid::GrayAreaColor() const
+{
+    return d->grayArea;
+}
 
 void SpreadGrid::SetGrayAreaColor(const QColor &color)
 {
@@ -366,10 +386,22 @@ void SpreadGrid::SetGrayAreaColor(const QColor &color)
     Changed();
 }
 
-int SpreadGrid::LeftTwips() const { return PixelsToTwips(x()); }
-int SpreadGrid::TopTwips() const { return PixelsToTwips(y()); }
-int SpreadGrid::WidthTwips() const { return PixelsToTwips(width()); }
-int SpreadGrid::HeightTwips() const { return PixelsToTwips(height()); }
+int SpreadGrid::LeftTwips() const
+{
+    return PixelsToTwips(x());
+}
+int SpreadGrid::TopTwips() const
+{
+    return PixelsToTwips(y());
+}
+int SpreadGrid::WidthTwips() const
+{
+    return PixelsToTwips(width());
+}
+int SpreadGrid::HeightTwips() const
+{
+    return PixelsToTwips(height());
+}
 
 void SpreadGrid::SetGeometryTwips(int left, int top, int width, int height)
 {
@@ -390,7 +422,8 @@ QSize SpreadGrid::sizeHint() const
 void SpreadGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
-    d->Paint(painter, font(), viewport()->size(), horizontalScrollBar()->value(), verticalScrollBar()->value());
+    d->Paint(painter, font(), viewport()->size(), horizontalScrollBar()->value(),
+             verticalScrollBar()->value());
 }
 
 void SpreadGrid::resizeEvent(QResizeEvent *event)

@@ -9,8 +9,7 @@ namespace controls {
 namespace {
 
 /// Pixel offsets of the edges: edges[i] is where column (or row) i + 1 starts.
-template<class Size>
-std::vector<int> Edges(int count, Size size)
+template <class Size> std::vector<int> Edges(int count, Size size)
 {
     std::vector<int> edges(static_cast<std::size_t>(count) + 1, 0);
     for (int i = 1; i <= count; ++i)
@@ -83,8 +82,10 @@ void SpreadGrid::Private::Paint(QPainter &painter, const QFont &gridFont, QSize 
 
     const int firstCol = FirstVisible(layout.xs, dx);
     const int firstRow = FirstVisible(layout.ys, dy);
-    for (int r = firstRow; r <= rows && layout.ys[static_cast<std::size_t>(r - 1)] - dy < size.height(); ++r) {
-        for (int c = firstCol; c <= cols && layout.xs[static_cast<std::size_t>(c - 1)] - dx < size.width(); ++c) {
+    for (int r = firstRow; r <= rows && layout.ys[static_cast<std::size_t>(r - 1)] - dy < size.height();
+         ++r) {
+        for (int c = firstCol; c <= cols && layout.xs[static_cast<std::size_t>(c - 1)] - dx < size.width();
+             ++c) {
             if (spanned(c, r))
                 continue;
             const SpreadCell &cell = cells[static_cast<std::size_t>(r - 1) * cols + (c - 1)];

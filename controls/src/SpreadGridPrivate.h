@@ -47,7 +47,8 @@ public:
     {
         if (cell.alignment)
             return *cell.alignment;
-        return (cell.kind == SpreadGrid::CellKind::Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        return (cell.kind == SpreadGrid::CellKind::Number ? Qt::AlignRight : Qt::AlignLeft) |
+               Qt::AlignVCenter;
     }
     void Resize(int newCols, int newRows);
     /// Grows the sheet so that (col, row) is inside it.
@@ -62,8 +63,7 @@ public:
     int ContentHeight() const;
 
     /// Applies `apply` to every cell of the block, growing the sheet to hold it.
-    template<class F>
-    void ForBlock(int col1, int row1, int col2, int row2, F apply)
+    template <class F> void ForBlock(int col1, int row1, int col2, int row2, F apply)
     {
         const int c1 = std::min(col1, col2), c2 = std::max(col1, col2);
         const int r1 = std::min(row1, row2), r2 = std::max(row1, row2);

@@ -27,7 +27,8 @@ void ResizeTwips(QWidget *widget, int width, int height)
 QRect GeometryTwips(const QWidget *widget)
 {
     const QRect g = widget->geometry();
-    return QRect(PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()), PixelsToTwips(g.height()));
+    return QRect(PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()),
+                 PixelsToTwips(g.height()));
 }
 
 } // namespace controls

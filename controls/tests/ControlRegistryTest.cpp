@@ -27,7 +27,8 @@ TEST(ControlRegistry, CreatesARegisteredControlOnItsParent)
 
 TEST(ControlRegistry, UnknownIdentifierCannotCreateObject)
 {
-    for (const QString &id : {u"Mixview.NoSuchForm"_qs, u""_qs, u"Tipcard.Tipcard2"_qs, u"Tipcard.Tipcard"_qs}) {
+    for (const QString &id :
+         {u"Mixview.NoSuchForm"_qs, u""_qs, u"Tipcard.Tipcard2"_qs, u"Tipcard.Tipcard"_qs}) {
         try {
             controls::CreateControl(id, nullptr);
             ADD_FAILURE() << id.toStdString();
@@ -45,7 +46,8 @@ TEST(ControlRegistry, FactoryThatMakesNothingCannotCreateObject)
 }
 
 class TipcardTest : public ::testing::TestWithParam<int>
-{};
+{
+};
 
 TEST_P(TipcardTest, AdviceIsRegisteredWithItsOwnSize)
 {

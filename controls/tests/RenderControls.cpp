@@ -87,10 +87,11 @@ int main(int argc, char **argv)
     for (int number : controls::TipcardNumbers()) {
         QWidget *card = controls::CreateControl(controls::TipcardProgId(number), nullptr);
         const int needed = card->layout()->totalHeightForWidth(card->width());
-        QTextStream(stdout) << "advice " << number << ": " << card->width() << " x " << card->height() << " px, text needs "
-                            << needed << " px\n";
+        QTextStream(stdout) << "advice " << number << ": " << card->width() << " x " << card->height()
+                            << " px, text needs " << needed << " px\n";
         if (needed > card->height()) {
-            QTextStream(stdout) << "advice " << number << " needs " << needed << " px, has " << card->height() << '\n';
+            QTextStream(stdout) << "advice " << number << " needs " << needed << " px, has " << card->height()
+                                << '\n';
             ok = false;
         }
         ok &= Save(card, dir + u"/Tipcard%1.png"_qs.arg(number));

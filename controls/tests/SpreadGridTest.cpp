@@ -42,8 +42,8 @@ const ValueCase kValueCases[] = {
     {"FullWidthRange", [](SpreadGrid &g) { g.SetText(2, 3, u"50～100"_qs); }, Kind::Text, u"50～100", 0},
     {"Integer", [](SpreadGrid &g) { g.SetNumber(2, 3, 80); }, Kind::Number, u"80", 80},
     {"Double", [](SpreadGrid &g) { g.SetNumber(2, 3, 0.80); }, Kind::Number, u"0.8", 0.8},
-    {"Currency", [](SpreadGrid &g) { g.SetNumber(2, 3, automation::Currency::FromRaw(186667)); }, Kind::Number,
-     u"18.6667", 18.6667},
+    {"Currency", [](SpreadGrid &g) { g.SetNumber(2, 3, automation::Currency::FromRaw(186667)); },
+     Kind::Number, u"18.6667", 18.6667},
     {"Unset", [](SpreadGrid &g) { g.SetNumber(2, 3, -999); }, Kind::Number, u"-999", -999},
     {"Cleared",
      [](SpreadGrid &g) {
@@ -60,7 +60,8 @@ const ValueCase kValueCases[] = {
 };
 
 class SpreadGridValueTest : public ::testing::TestWithParam<ValueCase>
-{};
+{
+};
 
 TEST_P(SpreadGridValueTest, CellReadsBackWhatWasSet)
 {

@@ -4,8 +4,8 @@ namespace fixes::fill {
 
 void ManageTypes()
 {
-    Texts(ManageTypeName, {u"工事概要", u"基準書", u"現場条件", u"緑化目標", u"導入植物", u"植生工法", u"緑化資材",
-                           u"施工時期", u"配合計算", u"緑化基礎工"});
+    Texts(ManageTypeName, {u"工事概要", u"基準書", u"現場条件", u"緑化目標", u"導入植物", u"植生工法",
+                           u"緑化資材", u"施工時期", u"配合計算", u"緑化基礎工"});
 }
 
 void Books()

@@ -39,9 +39,9 @@ void VegetationWorks()
 
 void TailEnumerations()
 {
-    Texts(SubprefectureName, {u"宗谷支庁", u"留萌支庁", u"上川支庁", u"網走支庁", u"空知支庁", u"石狩支庁",
-                              u"根室支庁", u"後志支庁", u"十勝支庁", u"釧路支庁", u"日高支庁", u"胆振支庁",
-                              u"檜山支庁", u"渡島支庁"});
+    Texts(SubprefectureName,
+          {u"宗谷支庁", u"留萌支庁", u"上川支庁", u"網走支庁", u"空知支庁", u"石狩支庁", u"根室支庁",
+           u"後志支庁", u"十勝支庁", u"釧路支庁", u"日高支庁", u"胆振支庁", u"檜山支庁", u"渡島支庁"});
     Texts(SignTypeName, {u"", u"未満", u"以内", u"以上", u"より大きい"});
     Texts(GrassTypeName, {u"", u"ノシバ", u"コウライシバ", u""});
 }

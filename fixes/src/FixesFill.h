@@ -8,8 +8,7 @@
 namespace fixes::fill {
 
 /// Writes texts into the first entries of a table, in order.
-template<std::size_t N>
-void Texts(Table<QString, N> &table, std::initializer_list<const char16_t *> texts)
+template <std::size_t N> void Texts(Table<QString, N> &table, std::initializer_list<const char16_t *> texts)
 {
     std::int32_t i = 0;
     for (const char16_t *text : texts)
@@ -17,8 +16,7 @@ void Texts(Table<QString, N> &table, std::initializer_list<const char16_t *> tex
 }
 
 /// Writes values into the first entries of a table, in order.
-template<class T, std::size_t N>
-void Values(Table<T, N> &table, std::initializer_list<T> values)
+template <class T, std::size_t N> void Values(Table<T, N> &table, std::initializer_list<T> values)
 {
     std::int32_t i = 0;
     for (const T &value : values)

@@ -7,10 +7,10 @@
 
 #define FIXES_PROBE_API __attribute__((visibility("default")))
 
-#define FIXES_PROBE_DECLARE(name)                                                                                      \
-    FIXES_PROBE_API void name##Init();                                                                                 \
-    FIXES_PROBE_API bool name##IsInitialized();                                                                        \
-    FIXES_PROBE_API std::u16string name##BookTitle(std::int32_t index);                                                \
+#define FIXES_PROBE_DECLARE(name)                                                                            \
+    FIXES_PROBE_API void name##Init();                                                                       \
+    FIXES_PROBE_API bool name##IsInitialized();                                                              \
+    FIXES_PROBE_API std::u16string name##BookTitle(std::int32_t index);                                      \
     FIXES_PROBE_API void name##SetBookTitle(std::int32_t index, const std::u16string &text);
 
 FIXES_PROBE_DECLARE(ProbeA)

@@ -15,8 +15,8 @@ CONTROLS_EXPORT std::uint32_t ColorToAutomation(const QColor &color);
 /// The automation colour of red, green and blue (the platform's RGB()).
 constexpr std::uint32_t Rgb(int red, int green, int blue)
 {
-    return static_cast<std::uint32_t>(red & 0xFF) | (static_cast<std::uint32_t>(green & 0xFF) << 8)
-           | (static_cast<std::uint32_t>(blue & 0xFF) << 16);
+    return static_cast<std::uint32_t>(red & 0xFF) | (static_cast<std::uint32_t>(green & 0xFF) << 8) |
+           (static_cast<std::uint32_t>(blue & 0xFF) << 16);
 }
 
 } // namespace controls

@@ -16,9 +16,13 @@ inline constexpr int TwipsPerPixel = 15;
 /// Twips to pixels, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
-constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 /// A rectangle given in twips, in pixels.
 CONTROLS_EXPORT QRect TwipsToPixels(int left, int top, int width, int height);

@@ -42,8 +42,7 @@ QLayout *PointRow(const char16_t *text, int index, QWidget *parent)
 } // namespace
 
 TipcardCard::TipcardCard(const TipcardContent &content, QWidget *parent)
-    : QWidget(parent)
-    , m_number(content.number)
+    : QWidget(parent), m_number(content.number)
 {
     setObjectName(u"Tipcard%1"_qs.arg(content.number));
     setAutoFillBackground(true);

@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     } catch (const automation::Error &e) {
         std::printf("%s\n", e.what());
     }
-    const bool ok = advice && controls::GeometryTwips(advice).size() == controls::TipcardSizeTwips(12)
-                    && grid.Text(1, 1) == QString::fromUtf16(u"植物名");
+    const bool ok = advice && controls::GeometryTwips(advice).size() == controls::TipcardSizeTwips(12) &&
+                    grid.Text(1, 1) == QString::fromUtf16(u"植物名");
     return ok ? 0 : 1;
 }

@@ -17,11 +17,10 @@ namespace detail {
     automation::Raise(automation::errors::SubscriptOutOfRange, u"Fixes");
 }
 
-template<class I>
+template <class I>
 concept Index = std::integral<I> || std::is_enum_v<I>;
 
-template<Index I>
-constexpr std::int64_t ToIndex(I index)
+template <Index I> constexpr std::int64_t ToIndex(I index)
 {
     return static_cast<std::int64_t>(index);
 }
@@ -30,21 +29,18 @@ constexpr std::int64_t ToIndex(I index)
 /// A fixed-size table of N entries indexed from 0 (by a number or by an
 /// enumeration value). An index outside the table raises "subscript out of
 /// range" and changes nothing. Entries start as T{} (the empty text, 0).
-template<class T, std::size_t N>
-class Table
+template <class T, std::size_t N> class Table
 {
 public:
     static constexpr std::int32_t Size() { return static_cast<std::int32_t>(N); }
 
-    template<detail::Index I>
-    const T &operator()(I index) const
+    template <detail::Index I> const T &operator()(I index) const
     {
         return m_entries[Checked(detail::ToIndex(index))];
     }
 
     /// Overwrites one entry.
-    template<detail::Index I>
-    void Set(I index, T value)
+    template <detail::Index I> void Set(I index, T value)
     {
         m_entries[Checked(detail::ToIndex(index))] = std::move(value);
     }
@@ -66,21 +62,18 @@ private:
 };
 
 /// A fixed-size table of Rows × Cols entries indexed (row, col) from 0.
-template<class T, std::size_t Rows, std::size_t Cols>
-class Table2
+template <class T, std::size_t Rows, std::size_t Cols> class Table2
 {
 public:
     static constexpr std::int32_t RowCount() { return static_cast<std::int32_t>(Rows); }
     static constexpr std::int32_t ColCount() { return static_cast<std::int32_t>(Cols); }
 
-    template<detail::Index R, detail::Index C>
-    const T &operator()(R row, C col) const
+    template <detail::Index R, detail::Index C> const T &operator()(R row, C col) const
     {
         return m_entries[Checked(detail::ToIndex(row), detail::ToIndex(col))];
     }
 
-    template<detail::Index R, detail::Index C>
-    void Set(R row, C col, T value)
+    template <detail::Index R, detail::Index C> void Set(R row, C col, T value)
     {
         m_entries[Checked(detail::ToIndex(row), detail::ToIndex(col))] = std::move(value);
     }
@@ -90,7 +83,8 @@ public:
 private:
     static std::size_t Checked(std::int64_t row, std::int64_t col)
     {
-        if (row < 0 || row >= static_cast<std::int64_t>(Rows) || col < 0 || col >= static_cast<std::int64_t>(Cols))
+        if (row < 0 || row >= static_cast<std::int64_t>(Rows) || col < 0 ||
+            col >= static_cast<std::int64_t>(Cols))
             detail::RaiseOutOfRange();
         return static_cast<std::size_t>(row) * Cols + static_cast<std::size_t>(col);
     }
