@@ -73,7 +73,7 @@ void BinaryFile::Fill()
     }
 }
 
-void BinaryFile::Read(void *destination, std::size_t size)
+void BinaryFile::ReadSlow(void *destination, std::size_t size)
 {
     if (m_fd < 0 || m_mode != FileMode::Input)
         automation::Raise(automation::errors::BadFileMode);
@@ -92,6 +92,18 @@ void BinaryFile::Read(void *destination, std::size_t size)
     }
 }
 
+std::string_view BinaryFile::ReadView(std::size_t size, std::string &scratch)
+{
+    if (m_mode == FileMode::Input && size <= m_end - m_begin) {
+        const std::string_view view(m_buffer.data() + m_begin, size);
+        m_begin += size;
+        return view;
+    }
+    scratch.resize(size);
+    ReadSlow(scratch.data(), size);
+    return scratch;
+}
+
 void BinaryFile::WriteThrough(const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -106,7 +118,7 @@ void BinaryFile::WriteThrough(const char *data, std::size_t size)
     }
 }
 
-void BinaryFile::Write(const void *source, std::size_t size)
+void BinaryFile::WriteSlow(const void *source, std::size_t size)
 {
     if (m_fd < 0 || m_mode == FileMode::Input)
         automation::Raise(automation::errors::BadFileMode);
@@ -141,11 +153,13 @@ void BinaryFile::Close()
     } catch (...) {
         ::close(m_fd);
         m_fd = -1;
+        m_begin = m_end = 0;
         throw;
     }
     if (::close(m_fd) != 0)
         err = errno;
     m_fd = -1;
+    m_begin = m_end = 0;
     if (err != 0 && err != EINTR)
         RaiseFileError(err, FileOp::Transfer);
 }

@@ -5,6 +5,8 @@
 #include <renewkit/SerializerMsg.h>
 #include <renewkit/ZtFileIO.h>
 
+#include "FileTag.h"
+
 #include <automation/Error.h>
 
 namespace renewkit {
@@ -35,7 +37,7 @@ void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceI
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
     ZtFileIO &io = ZtFileIO::Instance();
-    if (io.GetFileStr(fileNumber) != CombiRefItemTag)
+    if (!detail::ReadFileTag(fileNumber, CombiRefItemTagBytes))
         RaiseProjectError(std::u16string(DataNameMismatchMsg));
     io.GetFileInt(fileNumber); // the format version: every version reads alike
     obj->SetPlantID(io.GetFileLong(fileNumber));

@@ -6,6 +6,8 @@
 #include <renewkit/SerializerMsg.h>
 #include <renewkit/ZtFileIO.h>
 
+#include "FileTag.h"
+
 #include <automation/Error.h>
 
 namespace renewkit {
@@ -20,8 +22,8 @@ void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceLis
     PutFileInt(fileNumber, obj->Count()); // overflow beyond 32 767 items
     CombiRefferenceItemSerz itemSerz;
     const std::int16_t count = obj->Count();
-    for (std::int16_t i = 1; i <= count; ++i)
-        itemSerz.Serialize(obj->Item(i), fileNumber, formatVer);
+    for (int i = 1; i <= count; ++i) // wider than the count: 32 767 items end the loop
+        itemSerz.Serialize(obj->Item(static_cast<std::int16_t>(i)), fileNumber, formatVer);
 }
 
 void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceList> &obj, std::int16_t fileNumber,
@@ -30,12 +32,12 @@ void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceL
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
     ZtFileIO &io = ZtFileIO::Instance();
-    if (io.GetFileStr(fileNumber) != CombiRefListTag)
+    if (!detail::ReadFileTag(fileNumber, CombiRefListTagBytes))
         RaiseProjectError(std::u16string(DataNameMismatchMsg));
     io.GetFileInt(fileNumber); // the format version: every version reads alike
     CombiRefferenceItemSerz itemSerz;
     const std::int16_t count = io.GetFileInt(fileNumber);
-    for (std::int16_t i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i) {
         // Read into the item just appended, also when the list held items before.
         itemSerz.Deserialize(obj->AddNew(), fileNumber, formatVer);
     }

@@ -7,10 +7,11 @@
 
 namespace renewkit {
 
-FileTable &FileTable::Instance()
+constinit FileTable FileTable::s_instance;
+
+void FileTable::RaiseBadNumber()
 {
-    static FileTable table;
-    return table;
+    detail::RaiseRunTime(automation::errors::BadFileNameOrNumber);
 }
 
 std::int16_t FileTable::FreeFile() const
@@ -25,7 +26,7 @@ std::int16_t FileTable::FreeFile() const
 std::unique_ptr<BinaryFile> &FileTable::Slot(std::int16_t number)
 {
     if (number < 1 || number > MaxNumber)
-        detail::RaiseRunTime(automation::errors::BadFileNameOrNumber);
+        RaiseBadNumber();
     return m_files[static_cast<std::size_t>(number)];
 }
 
@@ -58,14 +59,6 @@ void FileTable::CloseQuietly(std::int16_t number) noexcept
 bool FileTable::IsOpen(std::int16_t number) const
 {
     return number >= 1 && number <= MaxNumber && m_files[static_cast<std::size_t>(number)];
-}
-
-BinaryFile &FileTable::Get(std::int16_t number)
-{
-    auto &slot = Slot(number);
-    if (!slot)
-        detail::RaiseRunTime(automation::errors::BadFileNameOrNumber);
-    return *slot;
 }
 
 } // namespace renewkit

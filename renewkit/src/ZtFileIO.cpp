@@ -1,11 +1,14 @@
 #include <renewkit/ZtFileIO.h>
 
+#include "FileTag.h"
+
 #include <renewkit/Cp932.h>
 #include <renewkit/FilePut.h>
 #include <renewkit/FileTable.h>
 
 #include <automation/Error.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <type_traits>
@@ -17,15 +20,39 @@ namespace {
 template<typename T>
 T ReadLittle(std::int16_t fileNumber)
 {
-    std::array<unsigned char, sizeof(T)> bytes;
+    using U = std::make_unsigned_t<T>;
+    std::array<unsigned char, sizeof(U)> bytes;
     FileTable::Instance().Get(fileNumber).Read(bytes.data(), bytes.size());
-    std::make_unsigned_t<T> value = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        return std::bit_cast<T>(bytes);
+    U value = 0;
     for (std::size_t i = bytes.size(); i-- > 0;)
-        value = static_cast<std::make_unsigned_t<T>>((value << 8) | bytes[i]);
+        value = static_cast<U>((value << 8) | bytes[i]);
     return static_cast<T>(value);
 }
 
+/// The bytes of a text field: its 16-bit length, then that many bytes.
+std::string_view ReadTextBytes(std::int16_t fileNumber, std::string &scratch)
+{
+    const auto length = ReadLittle<std::int16_t>(fileNumber);
+    if (length < 0)
+        automation::Raise(automation::errors::InvalidProcedureCall, u"ZtFileIO", u"文字列の長さが負の値です。");
+    return FileTable::Instance().Get(fileNumber).ReadView(static_cast<std::size_t>(length), scratch);
+}
+
 } // namespace
+
+bool detail::ReadFileTag(std::int16_t fileNumber, std::string_view asciiTag)
+{
+    std::string scratch;
+    const std::string_view bytes = ReadTextBytes(fileNumber, scratch);
+    if (bytes == asciiTag) // the code page holds ASCII as it stands
+        return true;
+    // Only ASCII bytes decode to ASCII text: anything else differs, but must
+    // still fail as GetFileStr fails when it is no text at all.
+    FromCp932(bytes);
+    return false;
+}
 
 ZtFileIO &ZtFileIO::Instance()
 {
@@ -65,13 +92,8 @@ bool ZtFileIO::GetFileBool(std::int16_t fileNumber)
 
 std::u16string ZtFileIO::GetFileStr(std::int16_t fileNumber)
 {
-    const std::int16_t length = GetFileInt(fileNumber);
-    if (length < 0)
-        automation::Raise(automation::errors::InvalidProcedureCall, u"ZtFileIO",
-                          u"文字列の長さが負の値です。");
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    FileTable::Instance().Get(fileNumber).Read(bytes.data(), bytes.size());
-    return FromCp932(bytes);
+    std::string scratch;
+    return FromCp932(ReadTextBytes(fileNumber, scratch));
 }
 
 void ZtFileIO::PutFileStr(std::int16_t fileNumber, std::u16string_view str)

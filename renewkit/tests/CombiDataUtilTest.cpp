@@ -276,6 +276,18 @@ TEST_F(CombiDataUtilTest, NullListIsRefusedBeforeTheFileIsTouched)
     EXPECT_EQ(ToHex(ReadAll(dir.Path("CombiData.dat"))), EmptyListHex);
 }
 
+TEST_F(CombiDataUtilTest, FullListOf32767ItemsRoundTrips)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    for (int i = 0; i < 32767; ++i)
+        list->AddNew()->SetPlantID(i);
+    const std::string bytes = Save(list);
+    EXPECT_EQ(bytes.size(), 20u + 84u * 32767u);
+    const auto loaded = Load(bytes);
+    ASSERT_EQ(loaded->Count(), 32767);
+    EXPECT_EQ(loaded->Item(32767)->PlantID(), 32766);
+}
+
 TEST_F(CombiDataUtilTest, ListBeyond32767ItemsOverflows)
 {
     auto list = std::make_shared<CombiRefferenceList>();

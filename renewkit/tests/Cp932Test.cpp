@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <optional>
+
 using renewkit::FromCp932;
 using renewkit::ToCp932;
 using renewkit::test::FromHex;
@@ -77,6 +81,53 @@ TEST(Cp932, KeepsWorkingAfterARefusal)
     Raised([] { FromCp932(FromHex("83")); });
     EXPECT_EQ(ToHex(ToCp932(u"ススキ")), "83 58 83 58 83 4C");
     EXPECT_EQ(FromCp932(FromHex("83 58 83 58 83 4C")), u"ススキ");
+}
+
+/// What the system's converter makes of `bytes` on its own: one UTF-16
+/// unit, or nothing when it refuses them or wants more bytes.
+std::optional<char16_t> IconvDecode(iconv_t cd, std::string bytes)
+{
+    char16_t out[4] = {};
+    char *in = bytes.data();
+    std::size_t left = bytes.size();
+    char *dst = reinterpret_cast<char *>(out);
+    std::size_t room = sizeof out;
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (::iconv(cd, &in, &left, &dst, &room) == static_cast<std::size_t>(-1) || left != 0 ||
+        room != sizeof out - sizeof(char16_t))
+        return std::nullopt;
+    return out[0];
+}
+
+std::optional<char16_t> OursDecode(const std::string &bytes)
+{
+    try {
+        const std::u16string text = FromCp932(bytes);
+        if (text.size() != 1)
+            return std::nullopt;
+        return text[0];
+    } catch (const automation::Error &) {
+        return std::nullopt;
+    }
+}
+
+TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverterDoes)
+{
+    iconv_t cd = ::iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int pairs = 0;
+    for (int lead = 0; lead < 256; ++lead) {
+        const std::string single(1, static_cast<char>(lead));
+        EXPECT_EQ(OursDecode(single), IconvDecode(cd, single)) << std::hex << lead;
+        for (int trail = 0; lead >= 0x80 && trail < 256; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::optional<char16_t> expected = IconvDecode(cd, pair);
+            pairs += expected.has_value();
+            EXPECT_EQ(OursDecode(pair), expected) << std::hex << lead << ' ' << trail;
+        }
+    }
+    ::iconv_close(cd);
+    EXPECT_GT(pairs, 7000) << "the code page's double-byte characters were seen";
 }
 
 } // namespace

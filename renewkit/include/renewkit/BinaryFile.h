@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace renewkit {
@@ -25,14 +28,35 @@ public:
     BinaryFile &operator=(const BinaryFile &) = delete;
 
     /// Reads exactly `size` bytes; input past end of file when fewer are left.
-    void Read(void *destination, std::size_t size);
-    void Write(const void *source, std::size_t size);
+    void Read(void *destination, std::size_t size)
+    {
+        if (m_mode == FileMode::Input && size <= m_end - m_begin) {
+            std::memcpy(destination, m_buffer.data() + m_begin, size);
+            m_begin += size;
+            return;
+        }
+        ReadSlow(destination, size);
+    }
+    /// The next `size` bytes, read like Read: a view into the buffer when
+    /// they lie there, else into `scratch`. Valid until the next call.
+    std::string_view ReadView(std::size_t size, std::string &scratch);
+    void Write(const void *source, std::size_t size)
+    {
+        if (m_fd >= 0 && m_mode != FileMode::Input && size <= m_buffer.size() - m_end) {
+            std::memcpy(m_buffer.data() + m_end, source, size);
+            m_end += size;
+            return;
+        }
+        WriteSlow(source, size);
+    }
     /// Hands the buffered bytes to the system.
     void Flush();
     /// Flushes and closes; raises the error of either.
     void Close();
 
 private:
+    void ReadSlow(void *destination, std::size_t size);
+    void WriteSlow(const void *source, std::size_t size);
     void Fill();
     void WriteThrough(const char *data, std::size_t size);
 

@@ -18,7 +18,7 @@ public:
     static constexpr std::int16_t MaxNumber = 255;
 
     /// The one table of the program.
-    static FileTable &Instance();
+    static FileTable &Instance() noexcept { return s_instance; }
 
     /// The lowest number that names no open file; "too many files" when all are used.
     std::int16_t FreeFile() const;
@@ -32,11 +32,19 @@ public:
     void CloseQuietly(std::int16_t number) noexcept;
     bool IsOpen(std::int16_t number) const;
     /// The open file `number`; bad file name or number when none is.
-    BinaryFile &Get(std::int16_t number);
+    BinaryFile &Get(std::int16_t number)
+    {
+        if (number >= 1 && number <= MaxNumber && m_files[static_cast<std::size_t>(number)])
+            return *m_files[static_cast<std::size_t>(number)];
+        RaiseBadNumber();
+    }
 
 private:
-    FileTable() = default;
+    constexpr FileTable() = default;
     std::unique_ptr<BinaryFile> &Slot(std::int16_t number);
+    [[noreturn]] static void RaiseBadNumber();
+
+    static FileTable s_instance;
 
     std::array<std::unique_ptr<BinaryFile>, MaxNumber + 1> m_files;
 };
