@@ -232,6 +232,7 @@ QColor SpreadGrid::ForeColor(int col, int row) const
 
 void SpreadGrid::AddCellSpan(int col, int row, int numCols, int numRows)
 {
+    Private::CheckIndex(col, row);
     if (numCols < 1 || numRows < 1)
         automation::Raise(automation::errors::InvalidProcedureCall, u"SpreadGrid");
     d->Cover(col + numCols - 1, row + numRows - 1);

@@ -163,6 +163,7 @@ TEST(SpreadGrid, BadIndexRaisesSubscriptOutOfRange)
         [&] { (void)grid->Text(1, 0); },
         [&] { grid->SetBlockBackColor(0, 1, 2, 2, Qt::white); },
         [&] { grid->SetText(1, 10'000'000, u"x"_qs); },
+        [&] { grid->AddCellSpan(0, 1, 2, 1); },
     };
     for (const auto &call : calls) {
         try {
