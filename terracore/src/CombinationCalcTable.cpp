@@ -11,8 +11,9 @@ constexpr automation::Currency Unset{automation::UnsetValue};
 
 /// Adds up `result(row)` over the rows in order and stops with −999 at the
 /// first row whose result is unset; rows after it are not evaluated.
-template<class Result>
-automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<CombinationElement>> &rows, Result result)
+template <class Result>
+automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<CombinationElement>> &rows,
+                                   Result result)
 {
     if (detail::CountOf(rows.size(), Source) == 0)
         return Unset;
@@ -84,7 +85,8 @@ automation::Currency CombinationCalcTable::TotalWm2WithoutDepth() const
 automation::Currency CombinationCalcTable::TotalWm3(automation::Currency theMaterialThickness) const
 {
     const automation::Variant thickness(theMaterialThickness);
-    return SumUntilUnset(m_items, [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
+    return SumUntilUnset(m_items,
+                         [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
 }
 
 } // namespace terracore

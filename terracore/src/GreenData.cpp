@@ -25,8 +25,7 @@ void ReleaseParts(GreenData &to)
 
 /// The second step of a copy: the scalars and `take(part)` of each part of
 /// `from`, written into `to` in the copy order.
-template<class Take>
-void AssignParts(const GreenData &from, GreenData &to, Take take)
+template <class Take> void AssignParts(const GreenData &from, GreenData &to, Take take)
 {
     to.SetSeedingMonth(from.SeedingMonth());
     to.SetWorkInfo(take(from.WorkInfo()));

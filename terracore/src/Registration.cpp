@@ -18,8 +18,7 @@ std::vector<std::u16string> &RegisteredIds()
     return ids;
 }
 
-template<class T>
-void Register(std::u16string_view className)
+template <class T> void Register(std::u16string_view className)
 {
     auto progId = std::u16string(u"Terracore.").append(className);
     automation::RegisterCreatable<T>(progId);

@@ -17,8 +17,7 @@ namespace terracore::detail {
 [[noreturn]] void RaiseFrom(std::int32_t number, std::u16string_view source);
 
 /// The object itself; "object variable not set" when there is none.
-template<class T>
-T &Require(const std::shared_ptr<T> &object, std::u16string_view source)
+template <class T> T &Require(const std::shared_ptr<T> &object, std::u16string_view source)
 {
     if (!object)
         RaiseFrom(automation::errors::ObjectVariableNotSet, source);
@@ -26,8 +25,7 @@ T &Require(const std::shared_ptr<T> &object, std::u16string_view source)
 }
 
 /// A new object of the class, with its initial values, into which `original` is copied.
-template<class T>
-std::shared_ptr<T> MakeClone(const T &original)
+template <class T> std::shared_ptr<T> MakeClone(const T &original)
 {
     auto clone = std::make_shared<T>();
     original.Copy(clone);
@@ -35,19 +33,20 @@ std::shared_ptr<T> MakeClone(const T &original)
 }
 
 /// The clone of a held object; "object variable not set" when none is held.
-template<class T>
-std::shared_ptr<T> CloneOf(const std::shared_ptr<T> &object, std::u16string_view source)
+template <class T> std::shared_ptr<T> CloneOf(const std::shared_ptr<T> &object, std::u16string_view source)
 {
     return Require(object, source).GetClone();
 }
 
 /// Integer lists copy their values as they are.
-inline std::int16_t CloneOf(std::int16_t value, std::u16string_view) { return value; }
+inline std::int16_t CloneOf(std::int16_t value, std::u16string_view)
+{
+    return value;
+}
 
 /// Runs an arithmetic step of an operation of `source`: an error of the run
 /// time reaches the caller as an error of that operation.
-template<class Step>
-auto Calculating(std::u16string_view source, Step &&step) -> decltype(step())
+template <class Step> auto Calculating(std::u16string_view source, Step &&step) -> decltype(step())
 {
     try {
         return step();
@@ -62,15 +61,13 @@ std::int16_t CountOf(std::size_t size, std::u16string_view source);
 /// The zero-based slot of the 1-based `index`; "subscript out of range" outside 1 to `size`.
 std::size_t SlotOf(std::int16_t index, std::size_t size, std::u16string_view source);
 
-template<class T>
-const T &At(const std::vector<T> &items, std::int16_t index, std::u16string_view source)
+template <class T> const T &At(const std::vector<T> &items, std::int16_t index, std::u16string_view source)
 {
     return items[SlotOf(index, items.size(), source)];
 }
 
 /// Appends a new element with its initial values and hands out that very element.
-template<class T>
-std::shared_ptr<T> AppendNew(std::vector<std::shared_ptr<T>> &items)
+template <class T> std::shared_ptr<T> AppendNew(std::vector<std::shared_ptr<T>> &items)
 {
     return items.emplace_back(std::make_shared<T>());
 }
@@ -78,8 +75,7 @@ std::shared_ptr<T> AppendNew(std::vector<std::shared_ptr<T>> &items)
 /// Appends clones of the elements of `from` to `to`, which is not emptied. The
 /// count is taken once before the first append, so copying a list into itself
 /// doubles it. A failing clone stops the copy; what was appended stays.
-template<class List>
-void AppendClones(const List &from, List &to, std::u16string_view source)
+template <class List> void AppendClones(const List &from, List &to, std::u16string_view source)
 {
     const std::int32_t count = from.Count();
     for (std::int32_t index = 1; index <= count; ++index)

@@ -162,7 +162,8 @@ TEST(CombinationElementTest, RoundingAgreesWithTheFormattedTextEverywhere)
         halves.SetC(Money(divisor));
         for (std::int64_t raw = -3000; raw <= 3000; ++raw) {
             halves.SetA(Currency::FromRaw(raw));
-            ASSERT_EQ(halves.GetWm2(), TextRounded(halves)) << "A raw " << raw << " ÷ " << automation::ToUtf8(divisor);
+            ASSERT_EQ(halves.GetWm2(), TextRounded(halves))
+                << "A raw " << raw << " ÷ " << automation::ToUtf8(divisor);
             ++checked;
         }
     }
@@ -249,7 +250,7 @@ TEST(CombinationElementTest, CopyWritesAllTwelveValuesAndLeavesTheSource)
     EXPECT_EQ(target->UsedType(), terracore::UsedType::Supplement);
     EXPECT_EQ(target->PlantName(), u"ヨモギ");
     EXPECT_EQ(target->GerminatingDepth(), Money(u"0.3"));
-    const Currency expected[] = {Money(u"100"), Money(u"0.5"), Money(u"1"), Money(u"1"),
+    const Currency expected[] = {Money(u"100"), Money(u"0.5"), Money(u"1"),  Money(u"1"),
                                  Money(u"0.8"), Money(u"500"), Money(u"0.9")};
     const Currency copied[] = {target->A(), target->B(), target->C(), target->D(),
                                target->E(), target->F(), target->G()};

@@ -19,8 +19,7 @@ struct Creatable
     std::function<bool(const automation::CreatedObject &)> isOfItsClass;
 };
 
-template<class T>
-Creatable Class(const char16_t *progId)
+template <class T> Creatable Class(const char16_t *progId)
 {
     return {progId, [](const automation::CreatedObject &created) { return created.As<T>() != nullptr; }};
 }

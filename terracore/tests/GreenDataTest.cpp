@@ -56,10 +56,13 @@ struct Part
     std::function<void(GreenData &)> drop;
 };
 
-#define PART(Name) {#Name, [](const GreenData &d) -> std::shared_ptr<void> { return d.Name(); }, \
-                    [](GreenData &d) { d.Set##Name(nullptr); }}
-const Part Parts[] = {PART(WorkInfo),           PART(SiteCondition),      PART(ObservationInfo),
-                      PART(Materials),          PART(UsedPlants),         PART(FoundationWorkInfo),
+#define PART(Name)                                                                                           \
+    {                                                                                                        \
+#Name, [](const GreenData &d) -> std::shared_ptr < void>                                             \
+        { return d.Name(); }, [](GreenData & d) { d.Set##Name(nullptr); }                                    \
+    }
+const Part Parts[] = {PART(WorkInfo),           PART(SiteCondition),        PART(ObservationInfo),
+                      PART(Materials),          PART(UsedPlants),           PART(FoundationWorkInfo),
                       PART(VegetationWorkInfo), PART(CombinationCalcTable), PART(PlantInfoForWorks),
                       PART(ReportInfo)};
 #undef PART
@@ -131,7 +134,8 @@ TEST(GreenDataTest, CloneHasEqualValuesInOtherParts)
         EXPECT_NE(cloneParts[i], sourceParts[i]) << Parts[i].name;
     EXPECT_NE(clone->CombinationCalcTable()->Item(1), source->CombinationCalcTable()->Item(1));
     EXPECT_EQ(clone->CombinationCalcTable()->Item(1)->A(), source->CombinationCalcTable()->Item(1)->A());
-    EXPECT_NE(clone->FoundationWorkInfo()->FoundationWorks(), source->FoundationWorkInfo()->FoundationWorks());
+    EXPECT_NE(clone->FoundationWorkInfo()->FoundationWorks(),
+              source->FoundationWorkInfo()->FoundationWorks());
 }
 
 TEST(GreenDataTest, ChangingTheCloneLeavesTheSource)
@@ -264,7 +268,8 @@ TEST_P(GreenDataMissingPartTest, CopyStopsAtTheMissingPart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPart, GreenDataMissingPartTest, ::testing::Range<std::size_t>(0, std::size(Parts)),
+INSTANTIATE_TEST_SUITE_P(EachPart, GreenDataMissingPartTest,
+                         ::testing::Range<std::size_t>(0, std::size(Parts)),
                          [](const auto &info) { return std::string(Parts[info.param].name); });
 
 TEST(GreenDataTest, CloneOfADocumentWithoutAPartFails)

@@ -18,8 +18,7 @@ namespace {
 
 // Each object list with the name it reports errors under and a text property
 // that tells its elements apart.
-template<class ListType, class ElementType>
-struct PlantNamed
+template <class ListType, class ElementType> struct PlantNamed
 {
     using List = ListType;
     using Element = ElementType;
@@ -56,8 +55,7 @@ struct CombinationCalcTableTraits : PlantNamed<terracore::CombinationCalcTable, 
     static constexpr std::u16string_view Name = u"CombinationCalcTable";
 };
 
-template<class Traits>
-class ObjectListTest : public ::testing::Test
+template <class Traits> class ObjectListTest : public ::testing::Test
 {
 protected:
     using List = typename Traits::List;
@@ -92,17 +90,14 @@ protected:
     }
 };
 
-using ObjectLists = ::testing::Types<MaterialInfoListTraits, PlantInfoForWorkListTraits, UsedPlantInfoListTraits,
-                                     PlantPropertiesListTraits, CombinationCalcTableTraits>;
+using ObjectLists =
+    ::testing::Types<MaterialInfoListTraits, PlantInfoForWorkListTraits, UsedPlantInfoListTraits,
+                     PlantPropertiesListTraits, CombinationCalcTableTraits>;
 
 class TraitsNames
 {
 public:
-    template<class T>
-    static std::string GetName(int)
-    {
-        return automation::ToUtf8(T::Name);
-    }
+    template <class T> static std::string GetName(int) { return automation::ToUtf8(T::Name); }
 };
 
 TYPED_TEST_SUITE(ObjectListTest, ObjectLists, TraitsNames);

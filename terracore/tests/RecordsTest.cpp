@@ -20,134 +20,189 @@ namespace {
 
 // ---- A property table per record: every property set to a value of its own, read back as text ----
 
-std::int16_t Make(std::type_identity<std::int16_t>, int seed) { return static_cast<std::int16_t>(seed); }
-std::int32_t Make(std::type_identity<std::int32_t>, int seed) { return 100000 + seed; }
-Currency Make(std::type_identity<Currency>, int seed) { return Money(u"0.0125") + Currency{seed}; }
-bool Make(std::type_identity<bool>, int seed) { return seed % 2 == 1; }
+std::int16_t Make(std::type_identity<std::int16_t>, int seed)
+{
+    return static_cast<std::int16_t>(seed);
+}
+std::int32_t Make(std::type_identity<std::int32_t>, int seed)
+{
+    return 100000 + seed;
+}
+Currency Make(std::type_identity<Currency>, int seed)
+{
+    return Money(u"0.0125") + Currency{seed};
+}
+bool Make(std::type_identity<bool>, int seed)
+{
+    return seed % 2 == 1;
+}
 std::u16string Make(std::type_identity<std::u16string>, int seed)
 {
     return u"値" + automation::FromUtf8(std::to_string(seed));
 }
-template<class E>
-    requires std::is_enum_v<E>
-E Make(std::type_identity<E>, int seed)
+template <class E>
+requires std::is_enum_v<E> E Make(std::type_identity<E>, int seed)
 {
     return static_cast<E>(seed);
 }
 
-std::string Show(std::int32_t value) { return std::to_string(value); }
-std::string Show(bool value) { return value ? "true" : "false"; }
-std::string Show(Currency value) { return automation::ToUtf8(value.ToString()); }
-std::string Show(const std::u16string &value) { return automation::ToUtf8(value); }
-template<class E>
-    requires std::is_enum_v<E>
-std::string Show(E value)
+std::string Show(std::int32_t value)
+{
+    return std::to_string(value);
+}
+std::string Show(bool value)
+{
+    return value ? "true" : "false";
+}
+std::string Show(Currency value)
+{
+    return automation::ToUtf8(value.ToString());
+}
+std::string Show(const std::u16string &value)
+{
+    return automation::ToUtf8(value);
+}
+template <class E>
+requires std::is_enum_v<E> std::string Show(E value)
 {
     return std::to_string(static_cast<std::int32_t>(value));
 }
 
-template<class T>
-struct Property
+template <class T> struct Property
 {
     std::string name;
     std::function<void(T &, int)> set;
     std::function<std::string(const T &)> show;
 };
 
-template<class T, class Getter, class V>
+template <class T, class Getter, class V>
 Property<T> Prop(std::string name, Getter getter, void (T::*setter)(V))
 {
     using Value = std::remove_cvref_t<V>;
-    return {std::move(name), [setter](T &object, int seed) { (object.*setter)(Make(std::type_identity<Value>{}, seed)); },
+    return {std::move(name),
+            [setter](T &object, int seed) { (object.*setter)(Make(std::type_identity<Value>{}, seed)); },
             [getter](const T &object) { return Show((object.*getter)()); }};
 }
 
 #define PROP(Class, Name) Prop(#Name, &Class::Name, &Class::Set##Name)
 
-template<class T>
-std::vector<Property<T>> Properties();
+template <class T> std::vector<Property<T>> Properties();
 
-template<>
-std::vector<Property<PlantProperties>> Properties()
+template <> std::vector<Property<PlantProperties>> Properties()
 {
     using C = PlantProperties;
-    return {PROP(C, SavingType),          PROP(C, UsedType),           PROP(C, PlantID),
-            PROP(C, PlantName),           PROP(C, PlantClass),         PROP(C, ColdGeLow),
-            PROP(C, ColdGeHigh),          PROP(C, WarmGeLow),          PROP(C, WarmGeHigh),
-            PROP(C, GerminatingDepthLow), PROP(C, GerminatingDepthHigh), PROP(C, GerminatingRateLow),
-            PROP(C, GerminatingRateHigh), PROP(C, SeedingSeasonBegin1), PROP(C, SeedingSeasonEnd1),
-            PROP(C, SeedingSeasonBegin2), PROP(C, SeedingSeasonEnd2),  PROP(C, GrainPerGram),
+    return {PROP(C, SavingType),
+            PROP(C, UsedType),
+            PROP(C, PlantID),
+            PROP(C, PlantName),
+            PROP(C, PlantClass),
+            PROP(C, ColdGeLow),
+            PROP(C, ColdGeHigh),
+            PROP(C, WarmGeLow),
+            PROP(C, WarmGeHigh),
+            PROP(C, GerminatingDepthLow),
+            PROP(C, GerminatingDepthHigh),
+            PROP(C, GerminatingRateLow),
+            PROP(C, GerminatingRateHigh),
+            PROP(C, SeedingSeasonBegin1),
+            PROP(C, SeedingSeasonEnd1),
+            PROP(C, SeedingSeasonBegin2),
+            PROP(C, SeedingSeasonEnd2),
+            PROP(C, GrainPerGram),
             PROP(C, Purity)};
 }
 
-template<>
-std::vector<Property<PlantInfoForWork>> Properties()
+template <> std::vector<Property<PlantInfoForWork>> Properties()
 {
     using C = PlantInfoForWork;
-    return {PROP(C, GerminatingDepthHigh), PROP(C, GerminatingDepthLow), PROP(C, Purity),
-            PROP(C, GerminatingRateHigh),  PROP(C, GerminatingRateLow),  PROP(C, GrainPerGram),
-            PROP(C, SeedingSeasonEnd2),    PROP(C, SeedingSeasonBegin2), PROP(C, SeedingSeasonEnd1),
-            PROP(C, SeedingSeasonBegin1),  PROP(C, FormClass),           PROP(C, FormName),
-            PROP(C, WarmthIndexHigh),      PROP(C, WarmthIndexLow),      PROP(C, GrowthAreaTerminal),
-            PROP(C, GrowthAreaStart),      PROP(C, PlantHeightHigh),     PROP(C, PlantHeightLow),
-            PROP(C, FamilyName),           PROP(C, Note),                PROP(C, Characteristic),
-            PROP(C, AcidTolerance),        PROP(C, ColdResistance),      PROP(C, HeatTolerance),
-            PROP(C, ShadeTolerance),       PROP(C, DroughtResistance),   PROP(C, SterileSoilResistance),
-            PROP(C, PlantName),            PROP(C, PlantID),             PROP(C, PlantClassID),
-            PROP(C, SavingType),           PROP(C, InputGrowthAreaTerminal), PROP(C, InputGrowthAreaStart)};
+    return {PROP(C, GerminatingDepthHigh),
+            PROP(C, GerminatingDepthLow),
+            PROP(C, Purity),
+            PROP(C, GerminatingRateHigh),
+            PROP(C, GerminatingRateLow),
+            PROP(C, GrainPerGram),
+            PROP(C, SeedingSeasonEnd2),
+            PROP(C, SeedingSeasonBegin2),
+            PROP(C, SeedingSeasonEnd1),
+            PROP(C, SeedingSeasonBegin1),
+            PROP(C, FormClass),
+            PROP(C, FormName),
+            PROP(C, WarmthIndexHigh),
+            PROP(C, WarmthIndexLow),
+            PROP(C, GrowthAreaTerminal),
+            PROP(C, GrowthAreaStart),
+            PROP(C, PlantHeightHigh),
+            PROP(C, PlantHeightLow),
+            PROP(C, FamilyName),
+            PROP(C, Note),
+            PROP(C, Characteristic),
+            PROP(C, AcidTolerance),
+            PROP(C, ColdResistance),
+            PROP(C, HeatTolerance),
+            PROP(C, ShadeTolerance),
+            PROP(C, DroughtResistance),
+            PROP(C, SterileSoilResistance),
+            PROP(C, PlantName),
+            PROP(C, PlantID),
+            PROP(C, PlantClassID),
+            PROP(C, SavingType),
+            PROP(C, InputGrowthAreaTerminal),
+            PROP(C, InputGrowthAreaStart)};
 }
 
-template<>
-std::vector<Property<UsedPlantInfo>> Properties()
+template <> std::vector<Property<UsedPlantInfo>> Properties()
 {
     using C = UsedPlantInfo;
     return {PROP(C, UsedType), PROP(C, SavingType), PROP(C, PlantName), PROP(C, PlantID)};
 }
 
-template<>
-std::vector<Property<SiteCondition>> Properties()
+template <> std::vector<Property<SiteCondition>> Properties()
 {
     using C = SiteCondition;
-    return {PROP(C, Direction),     PROP(C, KirimoriClass), PROP(C, SoilType),   PROP(C, SoilAcidity),
-            PROP(C, SoilHardness),  PROP(C, CrackInterval), PROP(C, SlopePitch), PROP(C, SlopeHeight)};
+    return {PROP(C, Direction),    PROP(C, KirimoriClass), PROP(C, SoilType),   PROP(C, SoilAcidity),
+            PROP(C, SoilHardness), PROP(C, CrackInterval), PROP(C, SlopePitch), PROP(C, SlopeHeight)};
 }
 
-template<>
-std::vector<Property<ObservationInfo>> Properties()
+template <> std::vector<Property<ObservationInfo>> Properties()
 {
     using C = ObservationInfo;
     return {PROP(C, Precipitarion), PROP(C, WarmthIndex), PROP(C, TemperatureAvg), PROP(C, CityID)};
 }
 
-template<>
-std::vector<Property<VegetationWorkInfo>> Properties()
+template <> std::vector<Property<VegetationWorkInfo>> Properties()
 {
     using C = VegetationWorkInfo;
-    return {PROP(C, VegetationWorkID),     PROP(C, MaterialThickness),    PROP(C, ErosionResistance),
-            PROP(C, HasSoilImproving),     PROP(C, WeatherType),          PROP(C, CanSoilTamping),
-            PROP(C, GrassType),            PROP(C, MaxMaterialThickness), PROP(C, MinMaterialThickness),
-            PROP(C, IsLowSlope),           PROP(C, CrackIntervalNumeric), PROP(C, CrackIntervalSign),
+    return {PROP(C, VegetationWorkID), PROP(C, MaterialThickness),    PROP(C, ErosionResistance),
+            PROP(C, HasSoilImproving), PROP(C, WeatherType),          PROP(C, CanSoilTamping),
+            PROP(C, GrassType),        PROP(C, MaxMaterialThickness), PROP(C, MinMaterialThickness),
+            PROP(C, IsLowSlope),       PROP(C, CrackIntervalNumeric), PROP(C, CrackIntervalSign),
             PROP(C, IsPionnerPlant)};
 }
 
-template<>
-std::vector<Property<MaterialInfo>> Properties()
+template <> std::vector<Property<MaterialInfo>> Properties()
 {
     using C = MaterialInfo;
     return {PROP(C, Note), PROP(C, Unit), PROP(C, Quantity), PROP(C, MaterialName), PROP(C, Class)};
 }
 
-template<>
-std::vector<Property<CombinationElement>> Properties()
+template <> std::vector<Property<CombinationElement>> Properties()
 {
     using C = CombinationElement;
-    return {PROP(C, PlantID), PROP(C, SavingType), PROP(C, UsedType), PROP(C, PlantName),
-            PROP(C, A),       PROP(C, B),          PROP(C, GerminatingDepth), PROP(C, C),
-            PROP(C, D),       PROP(C, E),          PROP(C, F),        PROP(C, G)};
+    return {PROP(C, PlantID),
+            PROP(C, SavingType),
+            PROP(C, UsedType),
+            PROP(C, PlantName),
+            PROP(C, A),
+            PROP(C, B),
+            PROP(C, GerminatingDepth),
+            PROP(C, C),
+            PROP(C, D),
+            PROP(C, E),
+            PROP(C, F),
+            PROP(C, G)};
 }
 
-template<>
-std::vector<Property<YearMonth>> Properties()
+template <> std::vector<Property<YearMonth>> Properties()
 {
     using C = YearMonth;
     return {PROP(C, Year), PROP(C, Month)};
@@ -155,19 +210,41 @@ std::vector<Property<YearMonth>> Properties()
 
 #undef PROP
 
-template<class T>
-std::u16string_view ClassName();
-template<> std::u16string_view ClassName<PlantProperties>() { return u"PlantProperties"; }
-template<> std::u16string_view ClassName<PlantInfoForWork>() { return u"PlantInfoForWork"; }
-template<> std::u16string_view ClassName<UsedPlantInfo>() { return u"UsedPlantInfo"; }
-template<> std::u16string_view ClassName<SiteCondition>() { return u"SiteCondition"; }
-template<> std::u16string_view ClassName<ObservationInfo>() { return u"ObservationInfo"; }
-template<> std::u16string_view ClassName<VegetationWorkInfo>() { return u"VegetationWorkInfo"; }
-template<> std::u16string_view ClassName<MaterialInfo>() { return u"MaterialInfo"; }
-template<> std::u16string_view ClassName<CombinationElement>() { return u"CombinationElement"; }
+template <class T> std::u16string_view ClassName();
+template <> std::u16string_view ClassName<PlantProperties>()
+{
+    return u"PlantProperties";
+}
+template <> std::u16string_view ClassName<PlantInfoForWork>()
+{
+    return u"PlantInfoForWork";
+}
+template <> std::u16string_view ClassName<UsedPlantInfo>()
+{
+    return u"UsedPlantInfo";
+}
+template <> std::u16string_view ClassName<SiteCondition>()
+{
+    return u"SiteCondition";
+}
+template <> std::u16string_view ClassName<ObservationInfo>()
+{
+    return u"ObservationInfo";
+}
+template <> std::u16string_view ClassName<VegetationWorkInfo>()
+{
+    return u"VegetationWorkInfo";
+}
+template <> std::u16string_view ClassName<MaterialInfo>()
+{
+    return u"MaterialInfo";
+}
+template <> std::u16string_view ClassName<CombinationElement>()
+{
+    return u"CombinationElement";
+}
 
-template<class T>
-class PlainRecordTest : public ::testing::Test
+template <class T> class PlainRecordTest : public ::testing::Test
 {
 };
 
@@ -233,8 +310,7 @@ TYPED_TEST(PlainRecordTest, CopyIntoItselfChangesNothing)
 
 // ---- Initial values ----
 
-template<class T>
-std::vector<std::string> Shown(const T &record)
+template <class T> std::vector<std::string> Shown(const T &record)
 {
     std::vector<std::string> values;
     for (const auto &property : Properties<T>())
@@ -245,13 +321,12 @@ std::vector<std::string> Shown(const T &record)
 TEST(InitialValuesTest, PlantPropertiesStartUnsetButGrainPerGram)
 {
     EXPECT_EQ(Shown(PlantProperties()),
-              (std::vector<std::string>{"SavingType=0", "UsedType=0", "PlantID=-999", "PlantName=",
-                                        "PlantClass=0", "ColdGeLow=-999", "ColdGeHigh=-999", "WarmGeLow=-999",
-                                        "WarmGeHigh=-999", "GerminatingDepthLow=-999", "GerminatingDepthHigh=-999",
-                                        "GerminatingRateLow=-999", "GerminatingRateHigh=-999",
-                                        "SeedingSeasonBegin1=-999", "SeedingSeasonEnd1=-999",
-                                        "SeedingSeasonBegin2=-999", "SeedingSeasonEnd2=-999", "GrainPerGram=-1",
-                                        "Purity=-999"}));
+              (std::vector<std::string>{
+                  "SavingType=0", "UsedType=0", "PlantID=-999", "PlantName=", "PlantClass=0",
+                  "ColdGeLow=-999", "ColdGeHigh=-999", "WarmGeLow=-999", "WarmGeHigh=-999",
+                  "GerminatingDepthLow=-999", "GerminatingDepthHigh=-999", "GerminatingRateLow=-999",
+                  "GerminatingRateHigh=-999", "SeedingSeasonBegin1=-999", "SeedingSeasonEnd1=-999",
+                  "SeedingSeasonBegin2=-999", "SeedingSeasonEnd2=-999", "GrainPerGram=-1", "Purity=-999"}));
 }
 
 TEST(InitialValuesTest, PlantInfoForWorkStartsAtZeroAndEmpty)
@@ -273,17 +348,17 @@ TEST(InitialValuesTest, SmallRecords)
     EXPECT_EQ(Shown(ObservationInfo()), (std::vector<std::string>{"Precipitarion=-999", "WarmthIndex=-999",
                                                                   "TemperatureAvg=-999", "CityID=-999"}));
     EXPECT_EQ(Shown(VegetationWorkInfo()),
-              (std::vector<std::string>{"VegetationWorkID=-999", "MaterialThickness=-999", "ErosionResistance=0",
-                                        "HasSoilImproving=0", "WeatherType=0", "CanSoilTamping=0", "GrassType=0",
-                                        "MaxMaterialThickness=-999", "MinMaterialThickness=-999", "IsLowSlope=0",
-                                        "CrackIntervalNumeric=-999", "CrackIntervalSign=0",
-                                        "IsPionnerPlant=false"}));
-    EXPECT_EQ(Shown(MaterialInfo()), (std::vector<std::string>{"Note=", "Unit=0", "Quantity=-999",
-                                                               "MaterialName=", "Class=0"}));
-    EXPECT_EQ(Shown(CombinationElement()),
-              (std::vector<std::string>{"PlantID=0", "SavingType=0", "UsedType=0", "PlantName=", "A=-999",
-                                        "B=-999", "GerminatingDepth=0", "C=-999", "D=-999", "E=-999", "F=-999",
-                                        "G=-999"}));
+              (std::vector<std::string>{
+                  "VegetationWorkID=-999", "MaterialThickness=-999", "ErosionResistance=0",
+                  "HasSoilImproving=0", "WeatherType=0", "CanSoilTamping=0", "GrassType=0",
+                  "MaxMaterialThickness=-999", "MinMaterialThickness=-999", "IsLowSlope=0",
+                  "CrackIntervalNumeric=-999", "CrackIntervalSign=0", "IsPionnerPlant=false"}));
+    EXPECT_EQ(Shown(MaterialInfo()),
+              (std::vector<std::string>{"Note=", "Unit=0", "Quantity=-999", "MaterialName=", "Class=0"}));
+    EXPECT_EQ(
+        Shown(CombinationElement()),
+        (std::vector<std::string>{"PlantID=0", "SavingType=0", "UsedType=0", "PlantName=", "A=-999", "B=-999",
+                                  "GerminatingDepth=0", "C=-999", "D=-999", "E=-999", "F=-999", "G=-999"}));
     EXPECT_EQ(Shown(YearMonth()), (std::vector<std::string>{"Year=-999", "Month=-999"}));
 }
 
@@ -377,8 +452,8 @@ TEST_P(ReportChapterTest, IndexIsCheckedForReadingAndWriting)
 }
 
 const ChapterCase ChapterCases[] = {
-    {"First", 0, true},          {"Last", 11, true},          {"PastLast", 12, false},
-    {"MinusOne", -1, false},     {"Lowest", -32768, false},   {"Highest", 32767, false},
+    {"First", 0, true},      {"Last", 11, true},        {"PastLast", 12, false},
+    {"MinusOne", -1, false}, {"Lowest", -32768, false}, {"Highest", 32767, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Index, ReportChapterTest, ::testing::ValuesIn(ChapterCases),
@@ -460,7 +535,8 @@ std::shared_ptr<FoundationWorkInfo> FoundationWith(std::int16_t first)
     auto info = std::make_shared<FoundationWorkInfo>();
     std::int16_t n = 0;
     for (const auto &list : FoundationLists) {
-        ((*info).*list.set)(IntegersOf({static_cast<std::int16_t>(first + n), static_cast<std::int16_t>(first + n + 10)}));
+        ((*info).*list.set)(
+            IntegersOf({static_cast<std::int16_t>(first + n), static_cast<std::int16_t>(first + n + 10)}));
         ++n;
     }
     return info;
@@ -538,7 +614,8 @@ TEST_P(FoundationMissingListTest, CopyFailsAtTheMissingListAfterReplacingTheOnes
     for (std::size_t i = 0; i < std::size(FoundationLists); ++i) {
         const auto now = ((*target).*FoundationLists[i].get)();
         if (i < missing)
-            EXPECT_EQ(ValuesOf(now), ValuesOf(((*source).*FoundationLists[i].get)())) << FoundationLists[i].name;
+            EXPECT_EQ(ValuesOf(now), ValuesOf(((*source).*FoundationLists[i].get)()))
+                << FoundationLists[i].name;
         else if (i == missing)
             EXPECT_EQ(now, nullptr) << FoundationLists[i].name;
         else
@@ -556,8 +633,9 @@ TEST(FoundationWorkInfoTest, CopyIntoItselfKeepsTheValues)
     info->Copy(info);
     std::int16_t n = 0;
     for (const auto &list : FoundationLists) {
-        EXPECT_EQ(ValuesOf(((*info).*list.get)()),
-                  (std::vector<std::int16_t>{static_cast<std::int16_t>(1 + n), static_cast<std::int16_t>(11 + n)}))
+        EXPECT_EQ(
+            ValuesOf(((*info).*list.get)()),
+            (std::vector<std::int16_t>{static_cast<std::int16_t>(1 + n), static_cast<std::int16_t>(11 + n)}))
             << list.name;
         ++n;
     }
@@ -574,57 +652,136 @@ TEST(EnumerationsTest, MembersHaveTheirInterfaceValues)
         std::int32_t value;
         std::int32_t expected;
     };
-#define MEMBER(Enum, Name, Value) {#Enum "::" #Name, static_cast<std::int32_t>(Enum::Name), Value}
+#define MEMBER(Enum, Name, Value)                                                                            \
+    {                                                                                                        \
+#Enum "::" #Name, static_cast < std::int32_t>(Enum::Name), Value                                     \
+    }
     const Member members[] = {
-        MEMBER(SoilType, None, 0), MEMBER(SoilType, SandySoil, 1), MEMBER(SoilType, CohesiveSoil, 2),
-        MEMBER(SoilType, ConglomeraticSoil, 3), MEMBER(SoilType, SoftRock, 4), MEMBER(SoilType, HardRock, 5),
-        MEMBER(SoilType, BrokenRock, 6), MEMBER(KirimoriClass, None, 0), MEMBER(KirimoriClass, Kirido, 1),
-        MEMBER(KirimoriClass, Morido, 2), MEMBER(Direction, None, 0), MEMBER(Direction, East, 1),
-        MEMBER(Direction, West, 2), MEMBER(Direction, South, 3), MEMBER(Direction, North, 4),
-        MEMBER(YesNo, None, 0), MEMBER(YesNo, yes, 1), MEMBER(YesNo, No, 2), MEMBER(MaterialClass, None, 0),
-        MEMBER(MaterialClass, Foundation, 1), MEMBER(MaterialClass, SoilImproving, 2),
-        MEMBER(MaterialClass, AgainstErosion, 3), MEMBER(MaterialClass, PhCushion, 4), MEMBER(UsedType, None, 0),
-        MEMBER(UsedType, Main, 1), MEMBER(UsedType, Supplement, 2), MEMBER(UsedType, Grass, 3),
-        MEMBER(PlantClass, None, 0), MEMBER(PlantClass, ArboreousPlant, 1), MEMBER(PlantClass, NativeGrass, 2),
-        MEMBER(PlantClass, ExoticGrass, 3), MEMBER(SavingType, None, 0), MEMBER(SavingType, User, 1),
-        MEMBER(SavingType, Books, 2), MEMBER(BookType, None, 0), MEMBER(BookType, Brown, 1),
-        MEMBER(BookType, Gray, 2), MEMBER(BookType, Green, 3), MEMBER(BookType, Pelora, 4),
-        MEMBER(FoundationWorksSelectionType, None, 0), MEMBER(FoundationWorksSelectionType, WorksToReason, 1),
-        MEMBER(FoundationWorksSelectionType, ReasonToWorks, 2), MEMBER(TargetType, None, 0),
-        MEMBER(TargetType, Tree, 1), MEMBER(TargetType, Shrub, 2), MEMBER(TargetType, Grass, 3),
-        MEMBER(Unit, None, 0), MEMBER(Unit, Kg, 1), MEMBER(Unit, L, 2), MEMBER(Unit, M3, 3),
-        MEMBER(ManageType, None, 0), MEMBER(ManageType, WorkInformation, 1), MEMBER(ManageType, Books, 2),
-        MEMBER(ManageType, SiteCondition, 3), MEMBER(ManageType, Target, 4),
-        MEMBER(ManageType, IntroducedPlants, 5), MEMBER(ManageType, VegetationWork, 6),
-        MEMBER(ManageType, Materials, 7), MEMBER(ManageType, SeedingMonth, 8),
-        MEMBER(ManageType, CombinationCalc, 9), MEMBER(ManageType, FoundationWorks, 10),
-        MEMBER(ManageType, Reports, 11), MEMBER(GrowthAreas, inputValue, -1), MEMBER(GrowthAreas, None, 0),
-        MEMBER(GrowthAreas, SubpolarZone, 1), MEMBER(GrowthAreas, ColdZone, 2),
-        MEMBER(GrowthAreas, ColdTemperateZone, 3), MEMBER(GrowthAreas, TemperateZone, 4),
-        MEMBER(GrowthAreas, WarmTemperateZone, 5), MEMBER(GrowthAreas, WarmZone, 6),
-        MEMBER(GrowthAreas, SubtropicalZone, 7), MEMBER(Symbols, None, 0), MEMBER(Symbols, Cross, 1),
-        MEMBER(Symbols, Triangle, 2), MEMBER(Symbols, OneCircle, 3), MEMBER(Symbols, TwoCircle, 4),
-        MEMBER(WeatherType, None, 0), MEMBER(WeatherType, Fresh, 1), MEMBER(WeatherType, CrackedFace, 2),
-        MEMBER(WeatherType, Soft, 3), MEMBER(WeatherType, Hard, 4), MEMBER(GrassType, None, 0),
-        MEMBER(GrassType, Noshiba, 1), MEMBER(GrassType, Kouraishiba, 2), MEMBER(GrassType, NoNeed, 3),
-        MEMBER(FillingForm, None, 0), MEMBER(FillingForm, Low, 1), MEMBER(FillingForm, High, 2),
-        MEMBER(ErosionResistance, None, 0), MEMBER(ErosionResistance, Easy, 1),
-        MEMBER(ErosionResistance, Hard, 2), MEMBER(ReportChapter, Chapter0, 0),
-        MEMBER(ReportChapter, Chapter1, 1), MEMBER(ReportChapter, Chapter2, 2),
-        MEMBER(ReportChapter, Chapter3, 3), MEMBER(ReportChapter, Chapter4, 4),
-        MEMBER(ReportChapter, Chapter5, 5), MEMBER(ReportChapter, Chapter6, 6),
-        MEMBER(ReportChapter, Chapter7, 7), MEMBER(ReportChapter, Chapter8, 8),
-        MEMBER(ReportChapter, Chapter9, 9), MEMBER(ReportChapter, Chapter10, 10),
-        MEMBER(ReportChapter, Chapter11, 11), MEMBER(VegetationWorkID, Syusisanpukou, 1),
-        MEMBER(VegetationWorkID, Kyakudofukitukekou, 2), MEMBER(VegetationWorkID, Syokuseikizaifukitukekou, 3),
-        MEMBER(VegetationWorkID, Harisibakou, 4), MEMBER(VegetationWorkID, Syokuseimatkou, 5),
-        MEMBER(VegetationWorkID, Syokuseisitokou, 6), MEMBER(VegetationWorkID, Sujisibakou, 7),
-        MEMBER(VegetationWorkID, Syokuseisujikou, 8), MEMBER(VegetationWorkID, Syokuseidonoukou, 9),
-        MEMBER(SoilFamily, None, 0), MEMBER(SoilFamily, SandySoilFamily, 1),
-        MEMBER(SoilFamily, CohesiveSoilFamily, 2), MEMBER(SignType, None, 0), MEMBER(SignType, LessThan, 1),
-        MEMBER(SignType, OrLess, 2), MEMBER(SignType, OrMore, 3), MEMBER(SignType, MoreThan, 4),
-        MEMBER(OutPutType, None, 0), MEMBER(OutPutType, All, 1), MEMBER(OutPutType, Individualy, 2),
-        MEMBER(OutPutType, Summary, 3), MEMBER(OutPutType, Picture, 4),
+        MEMBER(SoilType, None, 0),
+        MEMBER(SoilType, SandySoil, 1),
+        MEMBER(SoilType, CohesiveSoil, 2),
+        MEMBER(SoilType, ConglomeraticSoil, 3),
+        MEMBER(SoilType, SoftRock, 4),
+        MEMBER(SoilType, HardRock, 5),
+        MEMBER(SoilType, BrokenRock, 6),
+        MEMBER(KirimoriClass, None, 0),
+        MEMBER(KirimoriClass, Kirido, 1),
+        MEMBER(KirimoriClass, Morido, 2),
+        MEMBER(Direction, None, 0),
+        MEMBER(Direction, East, 1),
+        MEMBER(Direction, West, 2),
+        MEMBER(Direction, South, 3),
+        MEMBER(Direction, North, 4),
+        MEMBER(YesNo, None, 0),
+        MEMBER(YesNo, yes, 1),
+        MEMBER(YesNo, No, 2),
+        MEMBER(MaterialClass, None, 0),
+        MEMBER(MaterialClass, Foundation, 1),
+        MEMBER(MaterialClass, SoilImproving, 2),
+        MEMBER(MaterialClass, AgainstErosion, 3),
+        MEMBER(MaterialClass, PhCushion, 4),
+        MEMBER(UsedType, None, 0),
+        MEMBER(UsedType, Main, 1),
+        MEMBER(UsedType, Supplement, 2),
+        MEMBER(UsedType, Grass, 3),
+        MEMBER(PlantClass, None, 0),
+        MEMBER(PlantClass, ArboreousPlant, 1),
+        MEMBER(PlantClass, NativeGrass, 2),
+        MEMBER(PlantClass, ExoticGrass, 3),
+        MEMBER(SavingType, None, 0),
+        MEMBER(SavingType, User, 1),
+        MEMBER(SavingType, Books, 2),
+        MEMBER(BookType, None, 0),
+        MEMBER(BookType, Brown, 1),
+        MEMBER(BookType, Gray, 2),
+        MEMBER(BookType, Green, 3),
+        MEMBER(BookType, Pelora, 4),
+        MEMBER(FoundationWorksSelectionType, None, 0),
+        MEMBER(FoundationWorksSelectionType, WorksToReason, 1),
+        MEMBER(FoundationWorksSelectionType, ReasonToWorks, 2),
+        MEMBER(TargetType, None, 0),
+        MEMBER(TargetType, Tree, 1),
+        MEMBER(TargetType, Shrub, 2),
+        MEMBER(TargetType, Grass, 3),
+        MEMBER(Unit, None, 0),
+        MEMBER(Unit, Kg, 1),
+        MEMBER(Unit, L, 2),
+        MEMBER(Unit, M3, 3),
+        MEMBER(ManageType, None, 0),
+        MEMBER(ManageType, WorkInformation, 1),
+        MEMBER(ManageType, Books, 2),
+        MEMBER(ManageType, SiteCondition, 3),
+        MEMBER(ManageType, Target, 4),
+        MEMBER(ManageType, IntroducedPlants, 5),
+        MEMBER(ManageType, VegetationWork, 6),
+        MEMBER(ManageType, Materials, 7),
+        MEMBER(ManageType, SeedingMonth, 8),
+        MEMBER(ManageType, CombinationCalc, 9),
+        MEMBER(ManageType, FoundationWorks, 10),
+        MEMBER(ManageType, Reports, 11),
+        MEMBER(GrowthAreas, inputValue, -1),
+        MEMBER(GrowthAreas, None, 0),
+        MEMBER(GrowthAreas, SubpolarZone, 1),
+        MEMBER(GrowthAreas, ColdZone, 2),
+        MEMBER(GrowthAreas, ColdTemperateZone, 3),
+        MEMBER(GrowthAreas, TemperateZone, 4),
+        MEMBER(GrowthAreas, WarmTemperateZone, 5),
+        MEMBER(GrowthAreas, WarmZone, 6),
+        MEMBER(GrowthAreas, SubtropicalZone, 7),
+        MEMBER(Symbols, None, 0),
+        MEMBER(Symbols, Cross, 1),
+        MEMBER(Symbols, Triangle, 2),
+        MEMBER(Symbols, OneCircle, 3),
+        MEMBER(Symbols, TwoCircle, 4),
+        MEMBER(WeatherType, None, 0),
+        MEMBER(WeatherType, Fresh, 1),
+        MEMBER(WeatherType, CrackedFace, 2),
+        MEMBER(WeatherType, Soft, 3),
+        MEMBER(WeatherType, Hard, 4),
+        MEMBER(GrassType, None, 0),
+        MEMBER(GrassType, Noshiba, 1),
+        MEMBER(GrassType, Kouraishiba, 2),
+        MEMBER(GrassType, NoNeed, 3),
+        MEMBER(FillingForm, None, 0),
+        MEMBER(FillingForm, Low, 1),
+        MEMBER(FillingForm, High, 2),
+        MEMBER(ErosionResistance, None, 0),
+        MEMBER(ErosionResistance, Easy, 1),
+        MEMBER(ErosionResistance, Hard, 2),
+        MEMBER(ReportChapter, Chapter0, 0),
+        MEMBER(ReportChapter, Chapter1, 1),
+        MEMBER(ReportChapter, Chapter2, 2),
+        MEMBER(ReportChapter, Chapter3, 3),
+        MEMBER(ReportChapter, Chapter4, 4),
+        MEMBER(ReportChapter, Chapter5, 5),
+        MEMBER(ReportChapter, Chapter6, 6),
+        MEMBER(ReportChapter, Chapter7, 7),
+        MEMBER(ReportChapter, Chapter8, 8),
+        MEMBER(ReportChapter, Chapter9, 9),
+        MEMBER(ReportChapter, Chapter10, 10),
+        MEMBER(ReportChapter, Chapter11, 11),
+        MEMBER(VegetationWorkID, Syusisanpukou, 1),
+        MEMBER(VegetationWorkID, Kyakudofukitukekou, 2),
+        MEMBER(VegetationWorkID, Syokuseikizaifukitukekou, 3),
+        MEMBER(VegetationWorkID, Harisibakou, 4),
+        MEMBER(VegetationWorkID, Syokuseimatkou, 5),
+        MEMBER(VegetationWorkID, Syokuseisitokou, 6),
+        MEMBER(VegetationWorkID, Sujisibakou, 7),
+        MEMBER(VegetationWorkID, Syokuseisujikou, 8),
+        MEMBER(VegetationWorkID, Syokuseidonoukou, 9),
+        MEMBER(SoilFamily, None, 0),
+        MEMBER(SoilFamily, SandySoilFamily, 1),
+        MEMBER(SoilFamily, CohesiveSoilFamily, 2),
+        MEMBER(SignType, None, 0),
+        MEMBER(SignType, LessThan, 1),
+        MEMBER(SignType, OrLess, 2),
+        MEMBER(SignType, OrMore, 3),
+        MEMBER(SignType, MoreThan, 4),
+        MEMBER(OutPutType, None, 0),
+        MEMBER(OutPutType, All, 1),
+        MEMBER(OutPutType, Individualy, 2),
+        MEMBER(OutPutType, Summary, 3),
+        MEMBER(OutPutType, Picture, 4),
     };
 #undef MEMBER
     for (const auto &member : members)

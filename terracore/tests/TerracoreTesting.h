@@ -37,7 +37,7 @@ inline automation::Currency Money(std::u16string_view text)
 inline const automation::Currency Unset{automation::UnsetValue};
 
 /// Runs `operation` and checks that it raises error `number` from `source`.
-template<class Operation>
+template <class Operation>
 void ExpectError(Operation &&operation, std::int32_t number, std::u16string_view source)
 {
     try {

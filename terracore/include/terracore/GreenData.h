@@ -65,13 +65,19 @@ public:
         m_observationInfo = std::move(value);
     }
     std::shared_ptr<terracore::SiteCondition> SiteCondition() const { return m_siteCondition; }
-    void SetSiteCondition(std::shared_ptr<terracore::SiteCondition> value) { m_siteCondition = std::move(value); }
+    void SetSiteCondition(std::shared_ptr<terracore::SiteCondition> value)
+    {
+        m_siteCondition = std::move(value);
+    }
     std::shared_ptr<terracore::WorkInfo> WorkInfo() const { return m_workInfo; }
     void SetWorkInfo(std::shared_ptr<terracore::WorkInfo> value) { m_workInfo = std::move(value); }
     /// Month of seeding (construction month); starts unset (−999).
     std::int16_t SeedingMonth() const { return m_seedingMonth; }
     void SetSeedingMonth(std::int16_t value) { m_seedingMonth = value; }
-    std::shared_ptr<terracore::CombinationCalcTable> CombinationCalcTable() const { return m_combinationCalcTable; }
+    std::shared_ptr<terracore::CombinationCalcTable> CombinationCalcTable() const
+    {
+        return m_combinationCalcTable;
+    }
     void SetCombinationCalcTable(std::shared_ptr<terracore::CombinationCalcTable> value)
     {
         m_combinationCalcTable = std::move(value);
@@ -80,7 +86,10 @@ public:
     bool IsNaturalSuccession() const { return m_isNaturalSuccession; }
     void SetIsNaturalSuccession(bool value) { m_isNaturalSuccession = value; }
     std::shared_ptr<PlantInfoForWorkList> PlantInfoForWorks() const { return m_plantInfoForWorks; }
-    void SetPlantInfoForWorks(std::shared_ptr<PlantInfoForWorkList> value) { m_plantInfoForWorks = std::move(value); }
+    void SetPlantInfoForWorks(std::shared_ptr<PlantInfoForWorkList> value)
+    {
+        m_plantInfoForWorks = std::move(value);
+    }
     std::shared_ptr<terracore::ReportInfo> ReportInfo() const { return m_reportInfo; }
     void SetReportInfo(std::shared_ptr<terracore::ReportInfo> value) { m_reportInfo = std::move(value); }
     /// Whether the seed supplier's catalogue is used instead of the book's plant tables.

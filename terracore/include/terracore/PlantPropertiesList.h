@@ -9,8 +9,8 @@
 
 namespace terracore {
 
-/// An ordered, 1-based list of PlantProperties objects: the candidate plants the host hands to the reference panels. It hands out the
-/// stored objects themselves and copies itself deeply.
+/// An ordered, 1-based list of PlantProperties objects: the candidate plants the host hands to the reference
+/// panels. It hands out the stored objects themselves and copies itself deeply.
 class TERRACORE_EXPORT PlantPropertiesList
 {
 public:

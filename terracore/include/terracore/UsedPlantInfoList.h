@@ -1,7 +1,7 @@
 #pragma once
 
-#include <terracore/UsedPlantInfo.h>
 #include <terracore/TerracoreExport.h>
+#include <terracore/UsedPlantInfo.h>
 
 #include <cstdint>
 #include <memory>
