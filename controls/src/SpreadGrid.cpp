@@ -26,16 +26,23 @@ void SpreadGrid::Private::Resize(int newCols, int newRows)
 {
     if (newCols < 0 || newRows < 0 || newCols > MaxColLimit || newRows > MaxRowLimit)
         automation::Raise(automation::errors::InvalidProcedureCall, u"SpreadGrid");
-    std::vector<SpreadCell> next(static_cast<std::size_t>(newCols) * static_cast<std::size_t>(newRows));
-    for (int r = 0; r < std::min(rows, newRows); ++r)
-        for (int c = 0; c < std::min(cols, newCols); ++c)
-            next[static_cast<std::size_t>(r) * newCols + c] =
-                std::move(cells[static_cast<std::size_t>(r) * cols + c]);
-    cells = std::move(next);
+    const std::size_t count = static_cast<std::size_t>(newCols) * static_cast<std::size_t>(newRows);
+    if (newCols == cols) {
+        // Rows come and go at the end: a panel grows its table row by row.
+        cells.resize(count);
+    } else {
+        std::vector<SpreadCell> next(count);
+        for (int r = 0; r < std::min(rows, newRows); ++r)
+            for (int c = 0; c < std::min(cols, newCols); ++c)
+                next[static_cast<std::size_t>(r) * newCols + c] =
+                    std::move(cells[static_cast<std::size_t>(r) * cols + c]);
+        cells = std::move(next);
+    }
     colWidths.resize(static_cast<std::size_t>(newCols), -1);
     rowHeights.resize(static_cast<std::size_t>(newRows), -1);
     cols = newCols;
     rows = newRows;
+    layoutDirty = true;
     ClipSpans();
 }
 
@@ -278,6 +285,7 @@ void SpreadGrid::SetColWidth(int col, int twips)
 {
     d->Cover(col, 1);
     d->colWidths[static_cast<std::size_t>(col - 1)] = std::max(0, twips);
+    d->layoutDirty = true;
     Changed();
 }
 
@@ -294,6 +302,7 @@ void SpreadGrid::SetRowHeight(int row, int twips)
 {
     d->Cover(1, row);
     d->rowHeights[static_cast<std::size_t>(row - 1)] = std::max(0, twips);
+    d->layoutDirty = true;
     Changed();
 }
 
@@ -309,12 +318,14 @@ int SpreadGrid::DefaultRowHeight() const
 void SpreadGrid::SetDefaultColWidth(int twips)
 {
     d->defaultColWidth = std::max(0, twips);
+    d->layoutDirty = true;
     Changed();
 }
 
 void SpreadGrid::SetDefaultRowHeight(int twips)
 {
     d->defaultRowHeight = std::max(0, twips);
+    d->layoutDirty = true;
     Changed();
 }
 
@@ -443,6 +454,7 @@ bool SpreadGrid::viewportEvent(QEvent *event)
 
 void SpreadGrid::UpdateScrollBars()
 {
+    d->layoutDirty = false;
     // The last grid line may fall under the frame: that alone needs no scrolling.
     const QSize view = viewport()->size() + QSize(1, 1);
     horizontalScrollBar()->setRange(0, std::max(0, d->ContentWidth() - view.width()));
@@ -454,7 +466,8 @@ void SpreadGrid::UpdateScrollBars()
 
 void SpreadGrid::Changed()
 {
-    UpdateScrollBars();
+    if (d->layoutDirty)
+        UpdateScrollBars();
     viewport()->update();
 }
 

@@ -38,6 +38,7 @@ public:
     int defaultColWidth = 1200;
     int defaultRowHeight = 225;
     bool showLines = true;
+    bool layoutDirty = true; // sizes changed since the scroll bars were set
     QColor gridColor = QColor(192, 192, 192);
     QColor grayArea = QColor(240, 240, 240);
 
