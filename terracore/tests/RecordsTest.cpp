@@ -38,7 +38,9 @@ bool Make(std::type_identity<bool>, int seed)
 }
 std::u16string Make(std::type_identity<std::u16string>, int seed)
 {
-    return u"値" + automation::FromUtf8(std::to_string(seed));
+    std::u16string text = u"値";
+    text += automation::FromUtf8(std::to_string(seed));
+    return text;
 }
 template <class E>
 requires std::is_enum_v<E> E Make(std::type_identity<E>, int seed)
