@@ -92,12 +92,14 @@ std::u16string Currency::ToString() const
     const UInt128 magnitude = negative ? -static_cast<Int128>(m_raw) : m_raw;
     const auto whole = static_cast<unsigned long long>(magnitude / Scale);
     auto fraction = static_cast<unsigned>(magnitude % Scale);
-    std::string text = (negative ? "-" : "") + std::to_string(whole);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(whole);
     if (fraction != 0) {
         std::string digits = std::to_string(fraction + Scale).substr(1);
         while (digits.back() == '0')
             digits.pop_back();
-        text += "." + digits;
+        text += '.';
+        text += digits;
     }
     return FromUtf8(text);
 }

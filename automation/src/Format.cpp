@@ -191,18 +191,18 @@ std::u16string ToText(double value)
     if (power >= 15 || power < -15) {
         out += digits.substr(0, 1);
         if (digits.size() > 1)
-            out += "." + digits.substr(1);
+            out.append(1, '.').append(digits, 1);
         char exponent[16];
         std::snprintf(exponent, sizeof exponent, "E%c%02d", power < 0 ? '-' : '+', std::abs(power));
         out += exponent;
     } else if (power < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-power - 1), '0') + digits;
+        out.append("0.").append(static_cast<std::size_t>(-power - 1), '0').append(digits);
     } else {
         if (digits.size() < static_cast<std::size_t>(power) + 1)
             digits.append(power + 1 - digits.size(), '0');
         out += digits.substr(0, power + 1);
         if (digits.size() > static_cast<std::size_t>(power) + 1)
-            out += "." + digits.substr(power + 1);
+            out.append(1, '.').append(digits, power + 1);
     }
     return FromUtf8(out);
 }
