@@ -16,25 +16,10 @@
 namespace renewkit {
 namespace {
 
-/// Reads a little-endian integer of the width of T.
-template<typename T>
-T ReadLittle(std::int16_t fileNumber)
-{
-    using U = std::make_unsigned_t<T>;
-    std::array<unsigned char, sizeof(U)> bytes;
-    FileTable::Instance().Get(fileNumber).Read(bytes.data(), bytes.size());
-    if constexpr (std::endian::native == std::endian::little)
-        return std::bit_cast<T>(bytes);
-    U value = 0;
-    for (std::size_t i = bytes.size(); i-- > 0;)
-        value = static_cast<U>((value << 8) | bytes[i]);
-    return static_cast<T>(value);
-}
-
 /// The bytes of a text field: its 16-bit length, then that many bytes.
 std::string_view ReadTextBytes(std::int16_t fileNumber, std::string &scratch)
 {
-    const auto length = ReadLittle<std::int16_t>(fileNumber);
+    const auto length = FileTable::Instance().Get(fileNumber).ReadLittle<std::int16_t>();
     if (length < 0)
         automation::Raise(automation::errors::InvalidProcedureCall, u"ZtFileIO", u"文字列の長さが負の値です。");
     return FileTable::Instance().Get(fileNumber).ReadView(static_cast<std::size_t>(length), scratch);
@@ -54,40 +39,11 @@ bool detail::ReadFileTag(std::int16_t fileNumber, std::string_view asciiTag)
     return false;
 }
 
-ZtFileIO &ZtFileIO::Instance()
-{
-    static ZtFileIO shared{SharedTag{}};
-    return shared;
-}
+constinit ZtFileIO ZtFileIO::s_shared{SharedTag{}};
 
 ZtFileIO::ZtFileIO()
 {
     automation::Raise(automation::errors::SingleInstance, u"ZtFileIO", u"インスタンスを生成することは出来ません。");
-}
-
-std::int32_t ZtFileIO::GetFileLong(std::int16_t fileNumber)
-{
-    return ReadLittle<std::int32_t>(fileNumber);
-}
-
-std::int16_t ZtFileIO::GetFileInt(std::int16_t fileNumber)
-{
-    return ReadLittle<std::int16_t>(fileNumber);
-}
-
-automation::Currency ZtFileIO::GetFileCur(std::int16_t fileNumber)
-{
-    return automation::Currency::FromRaw(ReadLittle<std::int64_t>(fileNumber));
-}
-
-double ZtFileIO::GetFileDbl(std::int16_t fileNumber)
-{
-    return std::bit_cast<double>(ReadLittle<std::uint64_t>(fileNumber));
-}
-
-bool ZtFileIO::GetFileBool(std::int16_t fileNumber)
-{
-    return GetFileInt(fileNumber) != 0;
 }
 
 std::u16string ZtFileIO::GetFileStr(std::int16_t fileNumber)

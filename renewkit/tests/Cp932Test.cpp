@@ -130,4 +130,32 @@ TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverterDoes)
     EXPECT_GT(pairs, 7000) << "the code page's double-byte characters were seen";
 }
 
+TEST(Cp932, EncodesEveryCharacterAsTheSystemConverterDoes)
+{
+    iconv_t cd = ::iconv_open("CP932", "UTF-16LE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int encodable = 0;
+    for (int code = 1; code < 0x10000; ++code) {
+        if (code >= 0xD800 && code < 0xE000)
+            continue; // surrogates: refused on their own, see above
+        char16_t unit = static_cast<char16_t>(code);
+        char bytes[4];
+        char *in = reinterpret_cast<char *>(&unit);
+        std::size_t left = sizeof unit;
+        char *dst = bytes;
+        std::size_t room = sizeof bytes;
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool ok = ::iconv(cd, &in, &left, &dst, &room) != static_cast<std::size_t>(-1) && left == 0;
+        const std::u16string text(1, unit);
+        if (ok) {
+            ++encodable;
+            EXPECT_EQ(ToCp932(text), std::string(bytes, dst)) << std::hex << code;
+        } else {
+            EXPECT_THROW(ToCp932(text), automation::Error) << std::hex << code;
+        }
+    }
+    ::iconv_close(cd);
+    EXPECT_GT(encodable, 7000);
+}
+
 } // namespace

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace renewkit {
@@ -36,6 +39,31 @@ public:
             return;
         }
         ReadSlow(destination, size);
+    }
+    /// Reads a little-endian integer of the width of T.
+    template<typename T>
+    T ReadLittle()
+    {
+        std::array<unsigned char, sizeof(T)> bytes;
+        Read(bytes.data(), bytes.size());
+        if constexpr (std::endian::native == std::endian::little)
+            return std::bit_cast<T>(bytes);
+        std::make_unsigned_t<T> value = 0;
+        for (std::size_t i = bytes.size(); i-- > 0;)
+            value = static_cast<std::make_unsigned_t<T>>((value << 8) | bytes[i]);
+        return static_cast<T>(value);
+    }
+    /// Writes an integer of the width of T, little-endian.
+    template<typename T>
+    void WriteLittle(T value)
+    {
+        auto bits = static_cast<std::make_unsigned_t<T>>(value);
+        std::array<unsigned char, sizeof(T)> bytes;
+        for (auto &byte : bytes) {
+            byte = static_cast<unsigned char>(bits & 0xFF);
+            bits = static_cast<std::make_unsigned_t<T>>(bits >> 8);
+        }
+        Write(bytes.data(), bytes.size());
     }
     /// The next `size` bytes, read like Read: a view into the buffer when
     /// they lie there, else into `scratch`. Valid until the next call.
