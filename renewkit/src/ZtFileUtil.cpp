@@ -54,7 +54,7 @@ bool Admits(const std::string &dir, const std::string &name, std::int32_t attrib
 std::u16string FirstMatch(const std::string &dir, std::string pattern, std::int32_t attributes)
 {
     if (pattern.empty() || pattern == "*.*")
-        pattern = "*"; // a bare directory, and "*.*", list every entry
+        pattern.assign(1, '*'); // a bare directory, and "*.*", list every entry
     std::vector<std::string> names;
     if (pattern.find_first_of("*?") == std::string::npos) {
         names.push_back(pattern);
