@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+#include <charconv>
+
 using namespace Qt::StringLiterals;
 
 namespace mixview::frame {
@@ -47,25 +49,40 @@ QString PlainText(automation::Currency value)
 }
 
 namespace {
-template<class T>
-QString Range(T low, T high, T unset)
+constexpr char16_t WaveDash = u'～';
+
+// Whole numbers are written straight into the text: a table of 32 767
+// plants builds twice as many range texts per call.
+void AppendNumber(QString &text, std::int32_t value)
 {
-    if (low == unset)
-        return u"-"_s;
-    if (high == unset)
-        return PlainText(low);
-    return PlainText(low) + u"～"_s + PlainText(high);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(QLatin1StringView(digits, end - digits));
 }
 } // namespace
 
 QString RangeText(std::int32_t low, std::int32_t high)
 {
-    return Range(low, high, automation::UnsetValue);
+    if (low == automation::UnsetValue)
+        return u"-"_s;
+    QString text;
+    text.reserve(24);
+    AppendNumber(text, low);
+    if (high != automation::UnsetValue) {
+        text.append(WaveDash);
+        AppendNumber(text, high);
+    }
+    return text;
 }
 
 QString RangeText(automation::Currency low, automation::Currency high)
 {
-    return Range(low, high, automation::Currency(automation::UnsetValue));
+    const automation::Currency unset(automation::UnsetValue);
+    if (low == unset)
+        return u"-"_s;
+    if (high == unset)
+        return PlainText(low);
+    return PlainText(low) + WaveDash + PlainText(high);
 }
 
 void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low, std::int32_t high)
@@ -141,15 +158,20 @@ void FixedSheet(controls::SpreadGrid &grid)
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void PaintSelectedRow(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol)
+void SelectedRow::Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol)
 {
+    // The data rows are all white but the highlighted one (rows the sheet
+    // adds are white), so whitening that one row whitens them all.
     const int lastRow = grid.MaxRows();
-    if (lastRow > headerRows)
-        grid.SetBlockBackColor(1, headerRows + 1, lastCol, lastRow, DataColor);
+    if (m_row > headerRows && m_row <= lastRow)
+        grid.SetBlockBackColor(1, m_row, lastCol, m_row, DataColor);
+    m_row = 0;
     // An index outside the list names no data row; nothing is highlighted then.
     const int row = headerRows + itemIndex;
-    if (itemIndex >= 1 && row <= lastRow)
+    if (itemIndex >= 1 && row <= lastRow) {
         grid.SetBlockBackColor(1, row, lastCol, row, SelectedRowColor);
+        m_row = row;
+    }
 }
 
 } // namespace mixview::frame

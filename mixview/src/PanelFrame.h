@@ -103,9 +103,18 @@ template<class Fill>
 void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
                     Fill fill);
 
-/// Paints the data rows white and the row of plant `itemIndex` light blue,
-/// across columns 1 to lastCol.
-MIXVIEW_EXPORT void PaintSelectedRow(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
+/// The highlight of the selected plant in a plant table.
+class MIXVIEW_EXPORT SelectedRow
+{
+public:
+    /// Makes every data row white and the row of plant `itemIndex` light
+    /// blue, across columns 1 to lastCol. The table's data rows are painted
+    /// by this object only.
+    void Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
+
+private:
+    int m_row = 0;
+};
 
 } // namespace mixview::frame
 

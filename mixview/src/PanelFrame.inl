@@ -22,7 +22,8 @@ void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantProperties
         grid.SetText(1, row, QString::fromStdU16String(plant.PlantName()));
         fill(plant, row);
     }
-    grid.SetMaxRows(headerRows + count);
+    if (grid.MaxRows() != headerRows + count)
+        grid.SetMaxRows(headerRows + count);
 }
 
 } // namespace mixview::frame

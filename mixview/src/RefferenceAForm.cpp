@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace mixview {
@@ -48,6 +50,9 @@ public:
     QLabel *bookCaption0 = nullptr;
     controls::SpreadGrid *elementASpread = nullptr;
     QLabel *bookCaption1 = nullptr;
+    /// The rows of the plant table whose range columns are centred.
+    int centredRows = PlantHeaderRows;
+    frame::SelectedRow selectedRow;
 };
 
 RefferenceAForm::RefferenceAForm(QWidget *parent)
@@ -103,10 +108,14 @@ void RefferenceAForm::Redraw()
                               frame::SetRangeCell(plants, 2, row, plant.ColdGeLow(), plant.ColdGeHigh());
                               frame::SetRangeCell(plants, 3, row, plant.WarmGeLow(), plant.WarmGeHigh());
                           });
-    if (plants.MaxRows() > PlantHeaderRows)
-        plants.SetBlockAlignment(2, PlantHeaderRows + 1, PlantCols, plants.MaxRows(), Qt::AlignCenter);
+    // Rows keep their alignment until the sheet drops them; only rows added
+    // since the last call need it.
+    d->centredRows = std::min(d->centredRows, plants.MaxRows());
+    if (plants.MaxRows() > d->centredRows)
+        plants.SetBlockAlignment(2, d->centredRows + 1, PlantCols, plants.MaxRows(), Qt::AlignCenter);
+    d->centredRows = plants.MaxRows();
     composition::Fill(*d->compositionSpread, *d->bookCaption0, greenData);
-    frame::PaintSelectedRow(plants, PlantHeaderRows, ItemIndex(), PlantCols);
+    d->selectedRow.Paint(plants, PlantHeaderRows, ItemIndex(), PlantCols);
 }
 
 } // namespace mixview
