@@ -40,6 +40,15 @@ bool RenderA(const QDir &dir, const QString &name, BookType book, TargetType tar
     return Save(panel, dir, name);
 }
 
+bool RenderManyA(const QDir &dir)
+{
+    const auto plants = mixview::sample::ManyPlants(40);
+    mixview::RefferenceAForm panel;
+    panel.DispRefference(3, mixview::sample::MakeDesign(plants, BookType::Gray, TargetType::Shrub),
+                         mixview::sample::MakePropertiesList(plants));
+    return Save(panel, dir, u"RefferenceAForm-40-plants"_s);
+}
+
 bool RenderC(const QDir &dir, const QString &name, std::int64_t pitchRaw, terracore::SoilType soil,
              terracore::Direction direction, int precipitation)
 {
@@ -80,6 +89,7 @@ int main(int argc, char **argv)
     ok &= RenderA(dir, u"RefferenceAForm-woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false, true);
     ok &= RenderA(dir, u"RefferenceAForm-grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true, false);
     ok &= RenderA(dir, u"RefferenceAForm-grass-green"_s, BookType::Green, TargetType::Grass, false, false);
+    ok &= RenderManyA(dir);
     ok &= RenderC(dir, u"RefferenceCForm-mild"_s, 10000, terracore::SoilType::CohesiveSoil,
                   terracore::Direction::North, 1500);
     ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock, terracore::Direction::South,
