@@ -18,7 +18,8 @@ void BM_RefferenceADispRefference(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     const auto plants = mixview::sample::ManyPlants(count);
-    auto design = mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
+    auto design =
+        mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
     auto list = mixview::sample::MakePropertiesList(plants);
     mixview::RefferenceAForm panel;
     std::int16_t index = 1;

@@ -24,8 +24,7 @@ QLabel *Text(QWidget *parent, const QString &name, const QString &text, int left
 }
 } // namespace
 
-FormulaW::FormulaW(QWidget *parent)
-    : QWidget(parent)
+FormulaW::FormulaW(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"FormulaW"_s);
     controls::ApplyFontSubstitutions();

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace mixview {
 
-MixviewIniter::MixviewIniter(QWidget *parent)
-    : QWidget(parent)
+MixviewIniter::MixviewIniter(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"MixviewIniter"_s);
     controls::ResizeTwips(this, 900, 735);

@@ -50,8 +50,7 @@ MIXVIEW_EXPORT QString UserPlantCaption();
 
 /// The object behind a reference, or the platform's "object variable not
 /// set" error when there is none.
-template<class T>
-T &Need(const std::shared_ptr<T> &object)
+template <class T> T &Need(const std::shared_ptr<T> &object)
 {
     if (!object)
         automation::Raise(automation::errors::ObjectVariableNotSet);
@@ -75,7 +74,8 @@ MIXVIEW_EXPORT QString RangeText(automation::Currency low, automation::Currency 
 
 /// Puts a Low/High pair into a grid cell: Low alone goes in as a number,
 /// the other forms as their range text.
-MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low, std::int32_t high);
+MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low,
+                                 std::int32_t high);
 MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
                                  automation::Currency high);
 
@@ -99,7 +99,7 @@ MIXVIEW_EXPORT void FixedSheet(controls::SpreadGrid &grid);
 /// Writes the plant names of the list into column 1 from row headerRows + 1
 /// on and calls fill(item, row) for the panel's own columns of each plant;
 /// then sets the row count to headerRows + the number of plants.
-template<class Fill>
+template <class Fill>
 void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
                     Fill fill);
 

@@ -7,7 +7,7 @@
 
 namespace mixview::frame {
 
-template<class Fill>
+template <class Fill>
 void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
                     Fill fill)
 {

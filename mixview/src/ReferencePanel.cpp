@@ -15,16 +15,15 @@ public:
     std::shared_ptr<terracore::PlantPropertiesList> plantPropertiesList;
 };
 
-ReferencePanel::ReferencePanel(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>())
+ReferencePanel::ReferencePanel(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     frame::SetupPanel(this);
 }
 
 ReferencePanel::~ReferencePanel() = default;
 
-void ReferencePanel::DispRefference(std::int16_t theItemIndex, std::shared_ptr<terracore::GreenData> theGreenData,
+void ReferencePanel::DispRefference(std::int16_t theItemIndex,
+                                    std::shared_ptr<terracore::GreenData> theGreenData,
                                     std::shared_ptr<terracore::PlantPropertiesList> thePlantPropertiesList)
 {
     d->itemIndex = theItemIndex;

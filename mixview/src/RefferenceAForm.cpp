@@ -55,9 +55,7 @@ public:
     frame::SelectedRow selectedRow;
 };
 
-RefferenceAForm::RefferenceAForm(QWidget *parent)
-    : ReferencePanel(parent)
-    , d(std::make_unique<Private>())
+RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
     setObjectName(u"RefferenceAForm"_s);
 
@@ -66,9 +64,9 @@ RefferenceAForm::RefferenceAForm(QWidget *parent)
     controls::SetGeometryTwips(d->compositionFrame, 390, 2070, 4455, 2055);
     frame::MakeTitle(d->compositionFrame, u"発生期待本数の目安 （構成別の合計）"_s, 60, 150)
         ->setObjectName(u"CompositionLabel"_s);
-    d->compositionSpread = frame::MakeGrid(d->compositionFrame, u"CompositionSpread"_s, 3, 4,
-                                           composition::TableLeft, composition::TableTop,
-                                           composition::TableWidth, composition::TableHeight);
+    d->compositionSpread =
+        frame::MakeGrid(d->compositionFrame, u"CompositionSpread"_s, 3, 4, composition::TableLeft,
+                        composition::TableTop, composition::TableWidth, composition::TableHeight);
     // Rows of 14 pixels: four of them fit the design height, three the cut one.
     d->compositionSpread->SetDefaultRowHeight(210);
     frame::FixedSheet(*d->compositionSpread);
@@ -76,11 +74,12 @@ RefferenceAForm::RefferenceAForm(QWidget *parent)
     d->compositionSpread->SetColWidth(2, 1050);
     d->compositionSpread->SetColWidth(3, 2100);
     composition::ApplyDesign(*d->compositionSpread, 4);
-    d->bookCaption0 = frame::MakeCaption(d->compositionFrame, u"SelectedBookNameLabel(0)"_s,
-                                         composition::CaptionLeft, composition::CaptionTop,
-                                         composition::CaptionWidth, composition::CaptionHeight);
+    d->bookCaption0 =
+        frame::MakeCaption(d->compositionFrame, u"SelectedBookNameLabel(0)"_s, composition::CaptionLeft,
+                           composition::CaptionTop, composition::CaptionWidth, composition::CaptionHeight);
 
-    frame::MakeTitle(this, u"発生期待本数の目安 （植物単体）"_s, 5910, 990)->setObjectName(u"ElementALabel"_s);
+    frame::MakeTitle(this, u"発生期待本数の目安 （植物単体）"_s, 5910, 990)
+        ->setObjectName(u"ElementALabel"_s);
     d->elementASpread =
         frame::MakeGrid(this, u"ElementASpread"_s, PlantCols, PlantHeaderRows, 5910, 1230, 5565, 2715);
     d->elementASpread->SetDefaultRowHeight(225);

@@ -30,7 +30,8 @@ QString Formatted(automation::Currency value, std::u16string_view pattern)
     return QString::fromStdU16String(automation::FormatNumber(value, pattern));
 }
 
-QLabel *BoxText(QWidget *box, const QString &name, const QString &text, int left, int top, const QColor &color)
+QLabel *BoxText(QWidget *box, const QString &name, const QString &text, int left, int top,
+                const QColor &color)
 {
     auto *label = new QLabel(text, box);
     label->setObjectName(name);
@@ -113,16 +114,15 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
     }
 }
 
-RefferenceCForm::RefferenceCForm(QWidget *parent)
-    : ReferencePanel(parent)
-    , d(std::make_unique<Private>())
+RefferenceCForm::RefferenceCForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
     setObjectName(u"RefferenceCForm"_s);
     frame::MakeTitle(this, u"立地条件"_s, 825, 1620)->setObjectName(u"SiteConditionsLabel"_s);
     d->siteConditionsSpread = frame::MakeGrid(this, u"SiteConditionsSpread"_s, 4, 8, 810, 1890, 5325, 1935);
     siteconditions::ApplyDesign(*d->siteConditionsSpread);
     d->bookCaption = frame::MakeCaption(this, u"SelectedBookNameLabel"_s, 780, 3870, 5340, 225);
-    frame::MakeTitle(this, u"C．立地条件に対する補正率"_s, 7710, 990)->setObjectName(u"CorrectionTitleLabel"_s);
+    frame::MakeTitle(this, u"C．立地条件に対する補正率"_s, 7710, 990)
+        ->setObjectName(u"CorrectionTitleLabel"_s);
     d->BuildResultBox(this);
 }
 
@@ -136,8 +136,8 @@ void RefferenceCForm::Redraw()
 
     const auto &site = frame::Need(greenData.SiteCondition());
     const automation::Currency angle = CombinationCalcModule::SlopeAngle(site.SlopePitch());
-    d->slopePitch->SetValue(u"1:"_s + frame::PlainText(site.SlopePitch()) + u"(="_s + Formatted(angle, u"0.0")
-                            + u"°)"_s);
+    d->slopePitch->SetValue(u"1:"_s + frame::PlainText(site.SlopePitch()) + u"(="_s +
+                            Formatted(angle, u"0.0") + u"°)"_s);
     d->soilType->SetValue(fixes::SoilTypeName(site.SoilType()));
     d->direction->SetValue(fixes::DirectionName(site.Direction()));
     const auto &observation = frame::Need(greenData.ObservationInfo());
@@ -145,8 +145,8 @@ void RefferenceCForm::Redraw()
 
     const CombinationCalcModule::SiteCorrection c = CombinationCalcModule::CalcSiteCorrection(greenData);
     siteconditions::Mark(*d->siteConditionsSpread, c);
-    d->formulaCProcess->SetValue(Formatted(c.c1, u"0.0") + u" × "_s + Formatted(c.c2, u"0.0") + u" × "_s
-                                 + Formatted(c.c3, u"0.0") + u" × "_s + Formatted(c.c4, u"0.0"));
+    d->formulaCProcess->SetValue(Formatted(c.c1, u"0.0") + u" × "_s + Formatted(c.c2, u"0.0") + u" × "_s +
+                                 Formatted(c.c3, u"0.0") + u" × "_s + Formatted(c.c4, u"0.0"));
     d->correctionC->SetValue(Formatted(c.C, u"0.00"));
 }
 

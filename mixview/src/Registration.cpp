@@ -10,8 +10,7 @@
 namespace mixview {
 
 namespace {
-template<class T>
-controls::ControlFactory Factory()
+template <class T> controls::ControlFactory Factory()
 {
     return [](QWidget *parent) -> QWidget * { return new T(parent); };
 }

@@ -66,7 +66,8 @@ void ApplyDesign(controls::SpreadGrid &table)
 
 void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction)
 {
-    const std::array<automation::Currency, 4> factors{correction.c1, correction.c2, correction.c3, correction.c4};
+    const std::array<automation::Currency, 4> factors{correction.c1, correction.c2, correction.c3,
+                                                      correction.c4};
     for (int k = 1; k <= 4; ++k) {
         const bool harsh = factors[static_cast<std::size_t>(k - 1)] != automation::Currency(1);
         const int applicable = harsh ? 3 : 4;

@@ -38,13 +38,14 @@ TEST_P(ControlTest, CreatesTheControlByItsIdentifier)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ControlTest,
-    ::testing::Values(
-        ControlCase{"initer", u"Mixview.MixviewIniter"_s, u"MixviewIniter"_s, &mixview::MixviewIniter::staticMetaObject},
-        ControlCase{"formula", u"Mixview.FormulaW"_s, u"FormulaW"_s, &mixview::FormulaW::staticMetaObject},
-        ControlCase{"a", u"Mixview.RefferenceAForm"_s, u"RefferenceAForm"_s,
-                    &mixview::RefferenceAForm::staticMetaObject},
-        ControlCase{"c", u"Mixview.RefferenceCForm"_s, u"RefferenceCForm"_s,
-                    &mixview::RefferenceCForm::staticMetaObject}),
+    ::testing::Values(ControlCase{"initer", u"Mixview.MixviewIniter"_s, u"MixviewIniter"_s,
+                                  &mixview::MixviewIniter::staticMetaObject},
+                      ControlCase{"formula", u"Mixview.FormulaW"_s, u"FormulaW"_s,
+                                  &mixview::FormulaW::staticMetaObject},
+                      ControlCase{"a", u"Mixview.RefferenceAForm"_s, u"RefferenceAForm"_s,
+                                  &mixview::RefferenceAForm::staticMetaObject},
+                      ControlCase{"c", u"Mixview.RefferenceCForm"_s, u"RefferenceCForm"_s,
+                                  &mixview::RefferenceCForm::staticMetaObject}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MixviewRegistry, TheAdviceWindowIsNotCreatable)
@@ -72,7 +73,8 @@ TEST(FormulaW, ShowsTheFormula)
     EXPECT_EQ(LabelText(formula, u"TitleLabel"_s), u"播種量計算式"_s);
     EXPECT_EQ(LabelText(formula, u"NumeratorLabel"_s), u"A"_s);
     EXPECT_EQ(LabelText(formula, u"DenominatorLabel"_s), u"B × C × D × E × F × G"_s);
-    EXPECT_EQ(Child<QLabel>(formula, u"TitleLabel"_s).palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(Child<QLabel>(formula, u"TitleLabel"_s).palette().color(QPalette::WindowText),
+              QColor(0, 0, 128));
     EXPECT_EQ(Child(formula, u"FractionLine"_s).geometry(), QRect(40, 32, 185, 1));
 }
 

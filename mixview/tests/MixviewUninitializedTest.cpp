@@ -17,7 +17,8 @@ using namespace mixview::testing;
 TEST(WithoutInitialiser, LookedUpTextsAreEmpty)
 {
     const auto plants = mixview::sample::SamplePlants();
-    auto design = mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
+    auto design =
+        mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
     design->SetIsNaturalSuccession(true);
     auto list = mixview::sample::MakePropertiesList(plants);
 

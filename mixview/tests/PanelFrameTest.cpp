@@ -74,7 +74,8 @@ protected:
     void Show(std::int16_t index, int plantCount, BookType book = BookType::Brown, bool pelora = false)
     {
         auto plants = mixview::sample::ManyPlants(plantCount);
-        auto design = mixview::sample::MakeDesign(plants.empty() ? mixview::sample::SamplePlants() : plants, book);
+        auto design =
+            mixview::sample::MakeDesign(plants.empty() ? mixview::sample::SamplePlants() : plants, book);
         design->SetIsUsePelora(pelora);
         panel.DispRefference(index, design, mixview::sample::MakePropertiesList(plants));
     }
@@ -155,15 +156,14 @@ TEST_P(BookCaptionTest, NamesTheSourceOfTheValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Books, BookCaptionTest,
-    ::testing::Values(
-        CaptionCase{"brown", BookType::Brown, false, u"道路土工　のり面工・斜面安定工指針"_s,
-                    u"道路土工　のり面工・斜面安定工指針"_s},
-        CaptionCase{"gray", BookType::Gray, false, u"新・斜面崩壊防止工事の設計と実例"_s,
-                    u"新・斜面崩壊防止工事の設計と実例"_s},
-        CaptionCase{"green_pelora", BookType::Green, true, u"ペローラ種苗カタログ"_s,
-                    u"のり面保護工施工管理技術テキスト"_s},
-        CaptionCase{"none", BookType::None, false, QString(), QString()},
-        CaptionCase{"none_pelora", BookType::None, true, u"ペローラ種苗カタログ"_s, QString()}),
+    ::testing::Values(CaptionCase{"brown", BookType::Brown, false, u"道路土工　のり面工・斜面安定工指針"_s,
+                                  u"道路土工　のり面工・斜面安定工指針"_s},
+                      CaptionCase{"gray", BookType::Gray, false, u"新・斜面崩壊防止工事の設計と実例"_s,
+                                  u"新・斜面崩壊防止工事の設計と実例"_s},
+                      CaptionCase{"green_pelora", BookType::Green, true, u"ペローラ種苗カタログ"_s,
+                                  u"のり面保護工施工管理技術テキスト"_s},
+                      CaptionCase{"none", BookType::None, false, QString(), QString()},
+                      CaptionCase{"none_pelora", BookType::None, true, u"ペローラ種苗カタログ"_s, QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PanelFrameTest, FontsAreTheDesignFontsDrawnWithIpaFonts)
@@ -176,7 +176,8 @@ TEST_F(PanelFrameTest, FontsAreTheDesignFontsDrawnWithIpaFonts)
 
 TEST_F(PanelFrameTest, SectionTitlesAreDarkBlue)
 {
-    EXPECT_EQ(Child<QLabel>(panel, u"ElementALabel"_s).palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(Child<QLabel>(panel, u"ElementALabel"_s).palette().color(QPalette::WindowText),
+              QColor(0, 0, 128));
 }
 
 } // namespace

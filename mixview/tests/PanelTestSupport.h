@@ -24,8 +24,7 @@ inline void InitOnce()
     static MixviewIniter initer;
 }
 
-template<class T = QWidget>
-T &Child(QWidget &parent, const QString &name)
+template <class T = QWidget> T &Child(QWidget &parent, const QString &name)
 {
     T *child = parent.findChild<T *>(name);
     if (!child)

@@ -51,7 +51,7 @@ struct ModeCase
     BookType book;
     TargetType target;
     bool natural;
-    int rows;                 // 4 in woody mode, 3 in grass mode
+    int rows; // 4 in woody mode, 3 in grass mode
     QString targetCell;
     QString row2, row3, row4; // column 3
     bool mergedRange;         // rows 2 and 3 of column 3 form one cell
@@ -63,23 +63,64 @@ const QString kTreeThenGrass = u"高木林型\r\n(草地型)"_s;
 const ModeCase modeCases[] = {
     {"woody_brown", BookType::Brown, TargetType::Tree, false, 4, kTree, u"50 ～ 100"_s, u"50 ～ 100"_s,
      u"100 ～ 200"_s, false},
-    {"woody_gray", BookType::Gray, TargetType::Shrub, false, 4, u"低木林型"_s, u"100 ～ 200"_s, u"100 ～ 200"_s,
-     u"100 ～ 200"_s, false},
+    {"woody_gray", BookType::Gray, TargetType::Shrub, false, 4, u"低木林型"_s, u"100 ～ 200"_s,
+     u"100 ～ 200"_s, u"100 ～ 200"_s, false},
     {"woody_green", BookType::Green, TargetType::Tree, false, 4, kTree, u"20 ～ 50"_s, u"10 ～ 50"_s,
      u"100 ～ 200"_s, false},
-    {"woody_pelora", BookType::Pelora, TargetType::Tree, false, 4, kTree, u"0 ～ 0"_s, u"0 ～ 0"_s, u"0 ～ 0"_s,
+    {"woody_pelora", BookType::Pelora, TargetType::Tree, false, 4, kTree, u"0 ～ 0"_s, u"0 ～ 0"_s,
+     u"0 ～ 0"_s, false},
+    {"woody_no_target", BookType::Brown, TargetType::None, false, 4, QString(), u"50 ～ 100"_s,
+     u"50 ～ 100"_s, u"100 ～ 200"_s, false},
+    {"grass_brown_succession",
+     BookType::Brown,
+     TargetType::Tree,
+     true,
+     3,
+     kTreeThenGrass,
+     u"1000 ～ 2000"_s,
+     u"200 ～ 500"_s,
+     {},
      false},
-    {"woody_no_target", BookType::Brown, TargetType::None, false, 4, QString(), u"50 ～ 100"_s, u"50 ～ 100"_s,
-     u"100 ～ 200"_s, false},
-    {"grass_brown_succession", BookType::Brown, TargetType::Tree, true, 3, kTreeThenGrass, u"1000 ～ 2000"_s,
-     u"200 ～ 500"_s, {}, false},
-    {"grass_gray", BookType::Gray, TargetType::Grass, false, 3, u"草地型"_s, u"1000 ～ 2000"_s, u"200 ～ 500"_s,
-     {}, false},
-    {"grass_green", BookType::Green, TargetType::Grass, false, 3, u"草地型"_s, u"1000 ～ 3000"_s, {}, {}, true},
-    {"grass_green_succession_of_grass", BookType::Green, TargetType::Grass, true, 3, u"草地型"_s,
-     u"1000 ～ 3000"_s, {}, {}, true},
-    {"grass_shrub_succession_green", BookType::Green, TargetType::Shrub, true, 3, u"低木林型\r\n(草地型)"_s,
-     u"1000 ～ 3000"_s, {}, {}, true},
+    {"grass_gray",
+     BookType::Gray,
+     TargetType::Grass,
+     false,
+     3,
+     u"草地型"_s,
+     u"1000 ～ 2000"_s,
+     u"200 ～ 500"_s,
+     {},
+     false},
+    {"grass_green",
+     BookType::Green,
+     TargetType::Grass,
+     false,
+     3,
+     u"草地型"_s,
+     u"1000 ～ 3000"_s,
+     {},
+     {},
+     true},
+    {"grass_green_succession_of_grass",
+     BookType::Green,
+     TargetType::Grass,
+     true,
+     3,
+     u"草地型"_s,
+     u"1000 ～ 3000"_s,
+     {},
+     {},
+     true},
+    {"grass_shrub_succession_green",
+     BookType::Green,
+     TargetType::Shrub,
+     true,
+     3,
+     u"低木林型\r\n(草地型)"_s,
+     u"1000 ～ 3000"_s,
+     {},
+     {},
+     true},
     {"grass_pelora", BookType::Pelora, TargetType::Grass, false, 3, u"草地型"_s, {}, {}, {}, false},
 };
 
@@ -162,7 +203,8 @@ TEST_F(RefferenceAFormTest, IndexOutsideTheUsedPlantsChangesNothing)
     Show(BookType::Green, TargetType::Tree, false, 1);
     design->SetBookType(BookType::Brown);
     design->SetIsUsePelora(true);
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(7, design, list); }), automation::errors::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(7, design, list); }),
+              automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(LabelText(panel, u"SelectedBookNameLabel(1)"_s), u"のり面保護工施工管理技術テキスト"_s);
     EXPECT_EQ(Composition().Text(3, 2), u"20 ～ 50"_s);
     EXPECT_EQ(Plants().BackColor(1, 3), QColor(208, 224, 255));
@@ -195,8 +237,10 @@ TEST_F(RefferenceAFormTest, TargetOutsideTheTableKeepsWhatWasWritten)
 
 TEST_F(RefferenceAFormTest, MissingObjectsAreObjectErrors)
 {
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, nullptr, list); }), automation::errors::ObjectVariableNotSet);
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, design, nullptr); }), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, nullptr, list); }),
+              automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, design, nullptr); }),
+              automation::errors::ObjectVariableNotSet);
 }
 
 TEST_F(RefferenceAFormTest, KeepsTheArgumentsOfTheLastCall)

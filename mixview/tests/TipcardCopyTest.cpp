@@ -11,7 +11,8 @@ namespace {
 TEST(TipcardCopy, BuildsAndClosesOnItsOwn)
 {
     mixview::TipcardForm form;
-    QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton *>(QStringLiteral("CloseButton"))->click(); });
+    QTimer::singleShot(0, &form,
+                       [&] { form.findChild<QPushButton *>(QStringLiteral("CloseButton"))->click(); });
     form.ShowTipcard(12);
     EXPECT_EQ(form.Layout().controlTop, 685);
     EXPECT_GE(form.Layout().windowWidth, 4000);

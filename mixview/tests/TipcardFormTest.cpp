@@ -88,7 +88,8 @@ TEST_P(TipcardFormTest, PlacesTheAdviceAndTheCloseButton)
 
 // Sizes that are whole pixels, so that the widget reports them exactly.
 INSTANTIATE_TEST_SUITE_P(Sizes, TipcardFormTest,
-                         ::testing::Values(SizeCase{"narrow", 3000, 1500, {}}, SizeCase{"exact", 3600, 1500, {}},
+                         ::testing::Values(SizeCase{"narrow", 3000, 1500, {}},
+                                           SizeCase{"exact", 3600, 1500, {}},
                                            SizeCase{"wide", 4995, 2400, {}}),
                          [](const auto &info) { return std::string(info.param.name); });
 

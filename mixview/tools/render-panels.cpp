@@ -29,7 +29,8 @@ bool Save(QWidget &widget, const QDir &dir, const QString &name)
     return ok;
 }
 
-bool RenderA(const QDir &dir, const QString &name, BookType book, TargetType target, bool natural, bool pelora)
+bool RenderA(const QDir &dir, const QString &name, BookType book, TargetType target, bool natural,
+             bool pelora)
 {
     const auto plants = mixview::sample::SamplePlants();
     auto design = mixview::sample::MakeDesign(plants, book, target);
@@ -86,14 +87,16 @@ int main(int argc, char **argv)
     mixview::MixviewIniter initer;
     bool ok = true;
     ok &= RenderA(dir, u"RefferenceAForm-woody-green"_s, BookType::Green, TargetType::Tree, false, false);
-    ok &= RenderA(dir, u"RefferenceAForm-woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false, true);
-    ok &= RenderA(dir, u"RefferenceAForm-grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true, false);
+    ok &= RenderA(dir, u"RefferenceAForm-woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false,
+                  true);
+    ok &= RenderA(dir, u"RefferenceAForm-grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true,
+                  false);
     ok &= RenderA(dir, u"RefferenceAForm-grass-green"_s, BookType::Green, TargetType::Grass, false, false);
     ok &= RenderManyA(dir);
     ok &= RenderC(dir, u"RefferenceCForm-mild"_s, 10000, terracore::SoilType::CohesiveSoil,
                   terracore::Direction::North, 1500);
-    ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock, terracore::Direction::South,
-                  800);
+    ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock,
+                  terracore::Direction::South, 800);
     mixview::FormulaW formula;
     ok &= Save(formula, dir, u"FormulaW"_s);
     ok &= RenderTipcard(dir, 12);

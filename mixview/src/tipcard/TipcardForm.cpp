@@ -58,8 +58,8 @@ public:
 };
 
 TipcardForm::TipcardForm(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , d(std::make_unique<Private>())
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      d(std::make_unique<Private>())
 {
     setObjectName(u"TipcardForm"_s);
     setWindowTitle(TitleText);
@@ -104,7 +104,8 @@ QWidget *TipcardForm::BuildTipcard(std::int16_t index)
     d->layout = TipcardLayoutFor(size.width(), size.height());
     controls::MoveTwips(control, d->layout.controlLeft, d->layout.controlTop);
     controls::MoveTwips(d->closeButton, d->layout.closeLeft, d->layout.closeTop);
-    setFixedSize(controls::TwipsToPixels(d->layout.windowWidth), controls::TwipsToPixels(d->layout.windowHeight));
+    setFixedSize(controls::TwipsToPixels(d->layout.windowWidth),
+                 controls::TwipsToPixels(d->layout.windowHeight));
     control->setVisible(true);
     return control;
 }

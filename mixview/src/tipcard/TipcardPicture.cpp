@@ -7,8 +7,7 @@
 
 namespace mixview {
 
-TipcardPicture::TipcardPicture(QWidget *parent)
-    : QWidget(parent)
+TipcardPicture::TipcardPicture(QWidget *parent) : QWidget(parent)
 {
 }
 
