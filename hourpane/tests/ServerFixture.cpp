@@ -19,10 +19,19 @@ void ServerFixture::SetUp()
 
 void ServerFixture::TearDown()
 {
-    if (HasFailure() && m_session)
-        std::fprintf(stderr, "--- bus and server output ---\n%s\n", qUtf8Printable(m_session->Log()));
     QDBusConnection::disconnectFromBus(u"host"_s);
+    if (!m_session)
+        return;
+    const QString log = m_session->Log();
     m_session.reset();
+    // The servers of this bus must have run without warnings or sanitizer reports.
+    for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u"dbus-daemon"_s))
+            continue;
+        ADD_FAILURE() << "server output: " << line.toStdString();
+    }
+    if (HasFailure() || qEnvironmentVariableIsSet("HOURPANE_TEST_SHOW_LOG"))
+        std::fprintf(stderr, "--- bus and server output ---\n%s\n", qUtf8Printable(log));
 }
 
 std::unique_ptr<GreenWaitWindow> ServerFixture::Create()

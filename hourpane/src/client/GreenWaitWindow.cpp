@@ -65,13 +65,17 @@ struct GreenWaitWindow::Private
     void Write(const char *name, const QVariant &value) const;
 };
 
+// Properties.Get straight on the connection, as the proxy's property() would
+// do, without its per-call bookkeeping: the host may poll in a tight loop.
 QVariant GreenWaitWindow::Private::Read(const char *name) const
 {
-    // The proxy's properties go through org.freedesktop.DBus.Properties.Get.
-    const QVariant value = proxy->property(name);
-    if (!value.isValid())
-        RaiseDisconnected(proxy->lastError());
-    return value;
+    QDBusMessage call = QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s,
+                                                       u"Get"_s);
+    call << proxy->interface() << QString::fromLatin1(name);
+    const QDBusMessage reply = connection.call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        RaiseDisconnected(QDBusError(reply));
+    return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
 }
 
 void GreenWaitWindow::Private::Write(const char *name, const QVariant &value) const

@@ -2,11 +2,14 @@
 
 #include "GreenWaitWindowAdaptor.h"
 #include "GreenWaitWindowEventsInterface.h"
+#include "ObjectDispatcher.h"
 #include "ObjectGuard.h"
 #include "WaitForm.h"
 #include "WindowApi.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +30,21 @@ struct GreenWaitWindow::Private
     std::unique_ptr<WaitForm> form = std::make_unique<WaitForm>();
     qint32 owner = 0;
     HourpaneGreenWaitWindowEventsInterface *events = nullptr;
+    ObjectDispatcher *dispatcher = nullptr;
+    ObjectGuard *guard = nullptr;
 };
+
+namespace {
+
+// The thread that reads the bus connection; the user-interface thread when
+// the connection does not tell.
+QThread *BusThread(const QDBusConnection &connection)
+{
+    QDBusConnectionInterface *bus = connection.interface();
+    return bus ? bus->thread() : QThread::currentThread();
+}
+
+} // namespace
 
 GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
                                  QObject *parent)
@@ -38,13 +55,24 @@ GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path
     d->events->setTimeout(EventTimeout);
     connect(d->form.get(), &WaitForm::OnCancelButtonClicked, this, &GreenWaitWindow::FormCancelButtonClicked);
     connect(d->form.get(), &WaitForm::OnTimer, this, &GreenWaitWindow::FormTimer);
-    auto *guard = new ObjectGuard(d->client, {new GreenWaitWindowAdaptor(this)}, this);
-    d->connection.registerVirtualObject(d->path, guard);
+    d->dispatcher = new ObjectDispatcher({new GreenWaitWindowAdaptor(this)}, this);
+    d->guard = new ObjectGuard(d->client, d->dispatcher);
+    d->guard->moveToThread(BusThread(d->connection));
+    d->connection.registerVirtualObject(d->path, d->guard);
 }
 
 GreenWaitWindow::~GreenWaitWindow()
 {
     d->connection.unregisterObject(d->path);
+    // Brought back to this thread first: a message being handled on the bus
+    // thread finishes, the ones still queued for the guard come along and go
+    // with it, and its destruction never waits on the bus thread.
+    ObjectGuard *guard = d->guard;
+    QThread *home = QThread::currentThread();
+    if (guard->thread() != home)
+        QMetaObject::invokeMethod(guard, [guard, home] { guard->moveToThread(home); }, Qt::BlockingQueuedConnection);
+    delete guard;
+    delete d->dispatcher; // drops the calls still queued for it
 }
 
 void GreenWaitWindow::SetButtonVisible(bool value)
@@ -113,6 +141,7 @@ void GreenWaitWindow::Release()
 void GreenWaitWindow::FormCancelButtonClicked()
 {
     d->form->SetCancelButtonEnabled(false);
+    d->guard->RefreshProperties();
     auto *watcher = new QDBusPendingCallWatcher(d->events->OnCancelButtonClicked(QDBusObjectPath(d->path)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();

@@ -1,203 +1,78 @@
 #include "ObjectGuard.h"
 
-#include <QDBusAbstractAdaptor>
-#include <QDBusConnection>
+#include "ObjectDispatcher.h"
+
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusVariant>
-#include <QMetaMethod>
-#include <QMetaProperty>
 
 using namespace Qt::StringLiterals;
 
 namespace hourpane {
 
-namespace {
-
-const QString PropertiesInterface = u"org.freedesktop.DBus.Properties"_s;
-const QString IntrospectableInterface = u"org.freedesktop.DBus.Introspectable"_s;
-
-QString AdaptorInterface(const QDBusAbstractAdaptor *adaptor)
+ObjectGuard::ObjectGuard(QString client, ObjectDispatcher *dispatcher)
+    : m_client(std::move(client))
+    , m_introspection(dispatcher->Introspection())
+    , m_dispatcher(dispatcher)
 {
-    const QMetaObject *mo = adaptor->metaObject();
-    return QString::fromUtf8(mo->classInfo(mo->indexOfClassInfo("D-Bus Interface")).value());
 }
 
-QString AdaptorXml(const QDBusAbstractAdaptor *adaptor)
+void ObjectGuard::RefreshProperties()
 {
-    const QMetaObject *mo = adaptor->metaObject();
-    return QString::fromUtf8(mo->classInfo(mo->indexOfClassInfo("D-Bus Introspection")).value());
-}
-
-QString MethodSignature(const QMetaMethod &method)
-{
-    QString signature;
-    for (int i = 0; i < method.parameterCount(); ++i) {
-        const char *type = QDBusMetaType::typeToSignature(method.parameterMetaType(i));
-        if (!type)
-            return u"?"_s;
-        signature += QString::fromLatin1(type);
-    }
-    return signature;
-}
-
-QMetaMethod FindSlot(const QMetaObject *mo, const QString &name, const QString &signature)
-{
-    for (int i = QDBusAbstractAdaptor::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
-        const QMetaMethod method = mo->method(i);
-        if (method.methodType() == QMetaMethod::Slot && QString::fromLatin1(method.name()) == name
-            && MethodSignature(method) == signature)
-            return method;
-    }
-    return {};
-}
-
-QVariant Unwrap(const QVariant &value)
-{
-    return value.metaType() == QMetaType::fromType<QDBusVariant>() ? value.value<QDBusVariant>().variant()
-                                                                   : value;
-}
-
-} // namespace
-
-ObjectGuard::ObjectGuard(QString client, QList<QDBusAbstractAdaptor *> adaptors, QObject *parent)
-    : QDBusVirtualObject(parent)
-    , m_client(std::move(client))
-    , m_adaptors(std::move(adaptors))
-{
+    QVariantMap properties = m_dispatcher->Properties();
+    QMutexLocker lock(&m_mutex);
+    m_properties = std::move(properties);
 }
 
 QString ObjectGuard::introspect(const QString &) const
 {
-    QString xml;
-    for (const QDBusAbstractAdaptor *adaptor : m_adaptors)
-        xml += AdaptorXml(adaptor);
-    return xml;
+    return m_introspection;
 }
 
 bool ObjectGuard::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
-    QDBusMessage reply = message.service() == m_client
-        ? Dispatch(message)
-        : message.createErrorReply(QDBusError::AccessDenied,
-                                   u"Only the connection that created %1 may use it"_s.arg(message.path()));
-    if (!message.isReplyRequired() && reply.type() != QDBusMessage::ErrorMessage)
+    if (message.service() != m_client) {
+        connection.send(message.createErrorReply(
+            QDBusError::AccessDenied, u"Only the connection that created %1 may use it"_s.arg(message.path())));
         return true;
-    connection.send(reply);
+    }
+    if (!AnswerFromCopy(message, connection))
+        Forward(message, connection);
     return true;
 }
 
-QDBusMessage ObjectGuard::Dispatch(const QDBusMessage &message) const
+bool ObjectGuard::AnswerFromCopy(const QDBusMessage &message, const QDBusConnection &connection)
 {
-    const QString &interface = message.interface();
-    const QString &member = message.member();
-    const QString signature = message.signature();
-    if (interface == IntrospectableInterface && member == u"Introspect"_s && signature.isEmpty())
-        return Introspect(message);
-    if (interface == PropertiesInterface) {
-        if (member == u"Get"_s && signature == u"ss"_s)
-            return GetProperty(message);
-        if (member == u"Set"_s && signature == u"ssv"_s)
-            return SetProperty(message);
-        if (member == u"GetAll"_s && signature == u"s"_s)
-            return GetAllProperties(message);
-    }
-    return CallMethod(message);
-}
-
-QDBusMessage ObjectGuard::Introspect(const QDBusMessage &message) const
-{
-    const QString xml = u"<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-                        u" \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"_s
-        + introspect(message.path()) + u"</node>\n"_s;
-    return message.createReply(xml);
-}
-
-QDBusAbstractAdaptor *ObjectGuard::FindAdaptor(const QString &interface) const
-{
-    for (QDBusAbstractAdaptor *adaptor : m_adaptors)
-        if (interface.isEmpty() || AdaptorInterface(adaptor) == interface)
-            return adaptor;
-    return nullptr;
-}
-
-QDBusMessage ObjectGuard::GetProperty(const QDBusMessage &message) const
-{
-    const QString interface = message.arguments().at(0).toString();
-    const QByteArray name = message.arguments().at(1).toString().toUtf8();
-    for (QDBusAbstractAdaptor *adaptor : m_adaptors) {
-        if (!interface.isEmpty() && AdaptorInterface(adaptor) != interface)
-            continue;
-        const int index = adaptor->metaObject()->indexOfProperty(name.constData());
-        if (index >= 0)
-            return message.createReply(QVariant::fromValue(QDBusVariant(adaptor->metaObject()->property(index).read(adaptor))));
-    }
-    return message.createErrorReply(QDBusError::UnknownProperty,
-                                    u"No property %1 in %2"_s.arg(QString::fromUtf8(name), interface));
-}
-
-QDBusMessage ObjectGuard::SetProperty(const QDBusMessage &message) const
-{
-    const QString interface = message.arguments().at(0).toString();
-    const QByteArray name = message.arguments().at(1).toString().toUtf8();
-    const QVariant value = Unwrap(message.arguments().at(2));
-    for (QDBusAbstractAdaptor *adaptor : m_adaptors) {
-        if (!interface.isEmpty() && AdaptorInterface(adaptor) != interface)
-            continue;
-        const int index = adaptor->metaObject()->indexOfProperty(name.constData());
-        if (index < 0)
-            continue;
-        const QMetaProperty property = adaptor->metaObject()->property(index);
-        if (!property.isWritable())
-            return message.createErrorReply(QDBusError::PropertyReadOnly,
-                                            u"Property %1 is read-only"_s.arg(QString::fromUtf8(name)));
-        if (value.metaType() != property.metaType())
-            return message.createErrorReply(QDBusError::InvalidArgs,
-                                            u"Wrong type for property %1"_s.arg(QString::fromUtf8(name)));
-        property.write(adaptor, value);
-        return message.createReply();
-    }
-    return message.createErrorReply(QDBusError::UnknownProperty,
-                                    u"No property %1 in %2"_s.arg(QString::fromUtf8(name), interface));
-}
-
-QDBusMessage ObjectGuard::GetAllProperties(const QDBusMessage &message) const
-{
-    const QString interface = message.arguments().at(0).toString();
-    QVariantMap all;
-    for (QDBusAbstractAdaptor *adaptor : m_adaptors) {
-        if (!interface.isEmpty() && AdaptorInterface(adaptor) != interface)
-            continue;
-        const QMetaObject *mo = adaptor->metaObject();
-        for (int i = QDBusAbstractAdaptor::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i)
-            all.insert(QString::fromLatin1(mo->property(i).name()), mo->property(i).read(adaptor));
-    }
-    return message.createReply(QVariant::fromValue(all));
-}
-
-QDBusMessage ObjectGuard::CallMethod(const QDBusMessage &message) const
-{
-    QDBusAbstractAdaptor *adaptor = FindAdaptor(message.interface());
-    const QMetaMethod slot = adaptor ? FindSlot(adaptor->metaObject(), message.member(), message.signature())
-                                     : QMetaMethod();
-    if (!slot.isValid())
-        return message.createErrorReply(QDBusError::UnknownMethod,
-                                        u"No method %1.%2(%3)"_s.arg(message.interface(), message.member(),
-                                                                     message.signature()));
+    if (message.interface() != u"org.freedesktop.DBus.Properties"_s || message.member() != u"Get"_s
+        || message.signature() != u"ss"_s || m_inDispatch.load() != 0)
+        return false;
     const QVariantList arguments = message.arguments();
-    if (arguments.size() > 2)
-        return message.createErrorReply(QDBusError::NotSupported, u"Too many arguments"_s);
-    QGenericArgument generic[2];
-    for (qsizetype i = 0; i < arguments.size(); ++i)
-        generic[i] = QGenericArgument(arguments[i].metaType().name(), arguments[i].constData());
-    QVariant result(slot.returnMetaType());
-    QGenericReturnArgument ret;
-    if (slot.returnMetaType() != QMetaType::fromType<void>())
-        ret = QGenericReturnArgument(slot.returnMetaType().name(), result.data());
-    slot.invoke(adaptor, Qt::DirectConnection, ret, generic[0], generic[1]);
-    return result.isValid() ? message.createReply(result) : message.createReply();
+    const QString key = arguments.at(0).toString() + u'.' + arguments.at(1).toString();
+    QVariant value;
+    {
+        QMutexLocker lock(&m_mutex);
+        value = m_properties.value(key);
+    }
+    if (!value.isValid())
+        return false;
+    connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+    return true;
+}
+
+void ObjectGuard::Forward(const QDBusMessage &message, const QDBusConnection &connection)
+{
+    ++m_inDispatch;
+    QMetaObject::invokeMethod(
+        m_dispatcher,
+        [this, message, connection] {
+            const QDBusMessage reply = m_dispatcher->Dispatch(message);
+            RefreshProperties();
+            if (message.isReplyRequired() || reply.type() == QDBusMessage::ErrorMessage)
+                connection.send(reply);
+            --m_inDispatch;
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace hourpane

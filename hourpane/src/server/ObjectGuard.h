@@ -1,39 +1,51 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QDBusVirtualObject>
-#include <QList>
+#include <QMutex>
+#include <QVariantMap>
 
-class QDBusAbstractAdaptor;
+#include <atomic>
 
 namespace hourpane {
 
-/// Serves one object path on behalf of its generated adaptors, and only to
-/// the connection that created the object: calls, property access and
-/// introspection from any other connection are refused with
-/// org.freedesktop.DBus.Error.AccessDenied. Qt's own dispatch cannot refuse a
-/// property access, so methods and properties are dispatched here over the
-/// adaptors' meta-objects.
+class ObjectDispatcher;
+
+/// The bus side of one object path. It refuses every message that does not
+/// come from the connection that created the object with
+/// org.freedesktop.DBus.Error.AccessDenied (Qt's own dispatch cannot refuse
+/// a property access), and hands the creator's messages to the object's
+/// dispatcher on the user-interface thread.
+///
+/// It lives on the bus connection's thread, so that a property read (the
+/// host's polling of IsCencelButtonClicked) is answered there from a copy of
+/// the properties, without waking the user-interface thread. The copy is
+/// refreshed on the user-interface thread after every dispatched message
+/// and after every change of the object's own; a read that arrives while
+/// an earlier message is still being dispatched waits its turn behind it.
 class ObjectGuard : public QDBusVirtualObject
 {
     Q_OBJECT
 
 public:
-    ObjectGuard(QString client, QList<QDBusAbstractAdaptor *> adaptors, QObject *parent);
+    ObjectGuard(QString client, ObjectDispatcher *dispatcher);
+
+    /// Copies the dispatcher's properties (user-interface thread).
+    void RefreshProperties();
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
 
 private:
-    QDBusMessage Dispatch(const QDBusMessage &message) const;
-    QDBusMessage Introspect(const QDBusMessage &message) const;
-    QDBusMessage GetProperty(const QDBusMessage &message) const;
-    QDBusMessage SetProperty(const QDBusMessage &message) const;
-    QDBusMessage GetAllProperties(const QDBusMessage &message) const;
-    QDBusMessage CallMethod(const QDBusMessage &message) const;
-    QDBusAbstractAdaptor *FindAdaptor(const QString &interface) const;
+    bool AnswerFromCopy(const QDBusMessage &message, const QDBusConnection &connection);
+    void Forward(const QDBusMessage &message, const QDBusConnection &connection);
 
-    QString m_client;
-    QList<QDBusAbstractAdaptor *> m_adaptors;
+    const QString m_client;
+    const QString m_introspection;
+    ObjectDispatcher *const m_dispatcher; // outlives the guard
+    std::atomic<int> m_inDispatch{0};
+    mutable QMutex m_mutex;
+    QVariantMap m_properties; // empty until the first dispatch loaded the window
 };
 
 } // namespace hourpane
