@@ -235,6 +235,20 @@ TEST_F(RefferenceAFormTest, TargetOutsideTheTableKeepsWhatWasWritten)
     EXPECT_EQ(Plants().BackColor(1, 4), QColor(255, 255, 255));
 }
 
+TEST_F(RefferenceAFormTest, AMissingPlantEndsTheFillWhereItStands)
+{
+    Show(BookType::Green, TargetType::Tree, false, 1);
+    auto broken = std::make_shared<terracore::PlantPropertiesList>();
+    broken->AddNew()->SetPlantName(u"ススキ");
+    broken->Add(nullptr);
+    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, design, broken); }),
+              automation::errors::ObjectVariableNotSet);
+    // The first plant is new, the rows behind the failure keep the earlier list.
+    EXPECT_EQ(Plants().Text(1, 3), u"ススキ"_s);
+    EXPECT_EQ(Plants().Text(1, 4), u"イタチハギ"_s);
+    EXPECT_EQ(Plants().MaxRows(), 2 + 6);
+}
+
 TEST_F(RefferenceAFormTest, MissingObjectsAreObjectErrors)
 {
     EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, nullptr, list); }),
