@@ -42,8 +42,9 @@ void CheckRoundTrip(const std::shared_ptr<renewkit::CombiRefferenceList> &loaded
     renewkit::LoadCombiData(copy.path, again);
     if (again->Count() != loaded->Count())
         std::abort();
-    for (std::int16_t i = 1; i <= loaded->Count() && i > 0; ++i) {
-        if (!SameItem(*again->Item(i), *loaded->Item(i)))
+    for (int i = 1; i <= loaded->Count(); ++i) {
+        const auto index = static_cast<std::int16_t>(i);
+        if (!SameItem(*again->Item(index), *loaded->Item(index)))
             std::abort();
     }
 }

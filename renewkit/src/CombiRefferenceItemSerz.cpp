@@ -1,6 +1,7 @@
 #include <renewkit/CombiRefferenceItemSerz.h>
 
 #include <renewkit/FilePut.h>
+#include <renewkit/FileTable.h>
 #include <renewkit/ProjectError.h>
 #include <renewkit/SerializerMsg.h>
 #include <renewkit/ZtFileIO.h>
@@ -9,7 +10,72 @@
 
 #include <automation/Error.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
 namespace renewkit {
+namespace {
+
+constexpr std::size_t FactorBytes = 7 * sizeof(std::int64_t);
+
+constexpr std::size_t HeadBytes = sizeof(std::int16_t) + 2 * sizeof(std::int32_t);
+
+/// The little-endian integer of type T at `bytes`.
+template<typename T>
+T LittleAt(const char *bytes)
+{
+    std::array<unsigned char, sizeof(T)> raw;
+    std::memcpy(raw.data(), bytes, raw.size());
+    if constexpr (std::endian::native == std::endian::little)
+        return std::bit_cast<T>(raw);
+    std::make_unsigned_t<T> value = 0;
+    for (std::size_t i = raw.size(); i-- > 0;)
+        value = static_cast<std::make_unsigned_t<T>>(value << 8 | raw[i]);
+    return static_cast<T>(value);
+}
+
+automation::Currency CurrencyAt(const char *bytes, std::size_t index)
+{
+    return automation::Currency::FromRaw(LittleAt<std::int64_t>(bytes + index * sizeof(std::int64_t)));
+}
+
+/// The version (ignored), PlantID and PlantClass in one step, on the same
+/// terms as ReadFactorsAtOnce.
+bool ReadHeadAtOnce(CombiRefferenceItem &item, std::int16_t fileNumber)
+{
+    BinaryFile &file = FileTable::Instance().Get(fileNumber);
+    const char *bytes = file.Peek(HeadBytes);
+    if (!bytes)
+        return false;
+    item.SetPlantID(LittleAt<std::int32_t>(bytes + 2));
+    item.SetPlantClass(LittleAt<std::int32_t>(bytes + 6));
+    file.Skip(HeadBytes);
+    return true;
+}
+
+/// The seven factors in one step when the file's buffer holds all their
+/// bytes: nothing can fail part way then, so the result is that of reading
+/// them one by one. False (and nothing read) otherwise.
+bool ReadFactorsAtOnce(CombiRefferenceItem &item, std::int16_t fileNumber)
+{
+    BinaryFile &file = FileTable::Instance().Get(fileNumber);
+    const char *bytes = file.Peek(FactorBytes);
+    if (!bytes)
+        return false;
+    item.SetTreeA(CurrencyAt(bytes, 0));
+    item.SetShrubA(CurrencyAt(bytes, 1));
+    item.SetGrassA(CurrencyAt(bytes, 2));
+    item.SetB(CurrencyAt(bytes, 3));
+    item.SetE(CurrencyAt(bytes, 4));
+    item.SetF(CurrencyAt(bytes, 5));
+    item.SetG(CurrencyAt(bytes, 6));
+    file.Skip(FactorBytes);
+    return true;
+}
+
+} // namespace
 
 void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
                                         std::int32_t /*formatVer*/)
@@ -39,17 +105,21 @@ void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceI
     ZtFileIO &io = ZtFileIO::Instance();
     if (!detail::ReadFileTag(fileNumber, CombiRefItemTagBytes))
         RaiseProjectError(std::u16string(DataNameMismatchMsg));
-    io.GetFileInt(fileNumber); // the format version: every version reads alike
-    obj->SetPlantID(io.GetFileLong(fileNumber));
-    obj->SetPlantClass(io.GetFileLong(fileNumber));
+    if (!ReadHeadAtOnce(*obj, fileNumber)) {
+        io.GetFileInt(fileNumber); // the format version: every version reads alike
+        obj->SetPlantID(io.GetFileLong(fileNumber));
+        obj->SetPlantClass(io.GetFileLong(fileNumber));
+    }
     obj->SetPlantName(io.GetFileStr(fileNumber));
-    obj->SetTreeA(io.GetFileCur(fileNumber));
-    obj->SetShrubA(io.GetFileCur(fileNumber));
-    obj->SetGrassA(io.GetFileCur(fileNumber));
-    obj->SetB(io.GetFileCur(fileNumber));
-    obj->SetE(io.GetFileCur(fileNumber));
-    obj->SetF(io.GetFileCur(fileNumber));
-    obj->SetG(io.GetFileCur(fileNumber));
+    if (!ReadFactorsAtOnce(*obj, fileNumber)) {
+        obj->SetTreeA(io.GetFileCur(fileNumber));
+        obj->SetShrubA(io.GetFileCur(fileNumber));
+        obj->SetGrassA(io.GetFileCur(fileNumber));
+        obj->SetB(io.GetFileCur(fileNumber));
+        obj->SetE(io.GetFileCur(fileNumber));
+        obj->SetF(io.GetFileCur(fileNumber));
+        obj->SetG(io.GetFileCur(fileNumber));
+    }
 }
 
 } // namespace renewkit

@@ -278,14 +278,23 @@ TEST_F(CombiDataUtilTest, NullListIsRefusedBeforeTheFileIsTouched)
 
 TEST_F(CombiDataUtilTest, FullListOf32767ItemsRoundTrips)
 {
+    // Megabytes of records: every field lies across a buffer boundary somewhere.
+    const std::u16string names[] = {u"", u"ススキ", u"ｶﾀｶﾅ", u"Kentucky 31 フェスク"};
     auto list = std::make_shared<CombiRefferenceList>();
     for (int i = 0; i < 32767; ++i)
-        list->AddNew()->SetPlantID(i);
-    const std::string bytes = Save(list);
-    EXPECT_EQ(bytes.size(), 20u + 84u * 32767u);
-    const auto loaded = Load(bytes);
+        list->Add(NamedItem(i, names[i % 4], std::int64_t{i} * 7 - 100000));
+    const auto loaded = Load(Save(list));
     ASSERT_EQ(loaded->Count(), 32767);
-    EXPECT_EQ(loaded->Item(32767)->PlantID(), 32766);
+    for (int i = 1; i <= 32767; ++i) {
+        const auto item = loaded->Item(static_cast<std::int16_t>(i));
+        const std::int64_t raw = std::int64_t{i - 1} * 7 - 100000;
+        ASSERT_EQ(item->PlantID(), i - 1);
+        ASSERT_EQ(item->PlantClass(), (i - 1) % 3);
+        ASSERT_EQ(item->PlantName(), names[(i - 1) % 4]);
+        ASSERT_EQ(item->TreeA(), Currency::FromRaw(raw));
+        ASSERT_EQ(item->GrassA(), Currency::FromRaw(raw + 2));
+        ASSERT_EQ(item->G(), Currency::FromRaw(raw + 6)) << i;
+    }
 }
 
 TEST_F(CombiDataUtilTest, ListBeyond32767ItemsOverflows)

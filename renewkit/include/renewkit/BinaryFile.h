@@ -65,6 +65,13 @@ public:
         }
         Write(bytes.data(), bytes.size());
     }
+    /// The next `size` bytes when the buffer already holds them all (so that
+    /// reading them cannot fail), else null; Skip(size) then passes them.
+    const char *Peek(std::size_t size) const noexcept
+    {
+        return m_mode == FileMode::Input && size <= m_end - m_begin ? m_buffer.data() + m_begin : nullptr;
+    }
+    void Skip(std::size_t size) noexcept { m_begin += size; }
     /// The next `size` bytes, read like Read: a view into the buffer when
     /// they lie there, else into `scratch`. Valid until the next call.
     std::string_view ReadView(std::size_t size, std::string &scratch);
