@@ -19,8 +19,8 @@ namespace {
 
 void Ping(benchmark::State &state, QDBusConnection bus, QString server)
 {
-    const QDBusMessage ping = QDBusMessage::createMethodCall(server, u"/"_s, u"org.freedesktop.DBus.Peer"_s,
-                                                             u"Ping"_s);
+    const QDBusMessage ping =
+        QDBusMessage::createMethodCall(server, u"/"_s, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
     for (auto _ : state) {
         const QDBusMessage reply = bus.call(ping);
         if (reply.type() != QDBusMessage::ReplyMessage)
@@ -36,8 +36,8 @@ void IsCencelButtonClicked(benchmark::State &state, hourpane::GreenWaitWindow *w
 
 void PropertiesGet(benchmark::State &state, QDBusConnection bus, QString server, QString path)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s,
-                                                      u"Get"_s);
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
     get << u"Hourpane.GreenWaitWindow"_s << u"IsCencelButtonClicked"_s;
     for (auto _ : state) {
         const QDBusMessage reply = bus.call(get);

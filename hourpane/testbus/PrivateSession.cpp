@@ -63,8 +63,7 @@ void Stop(std::unique_ptr<QProcess> &process)
 
 } // namespace
 
-PrivateSession::PrivateSession(Options options)
-    : m_options(options)
+PrivateSession::PrivateSession(Options options) : m_options(options)
 {
     if (!m_dir.isValid()) {
         m_error = u"no temporary directory"_s;
@@ -86,8 +85,8 @@ bool PrivateSession::StartX()
 {
     m_xvfb = std::make_unique<QProcess>();
     m_xvfb->setStandardErrorFile(m_dir.filePath(u"xvfb.log"_s));
-    m_xvfb->start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s,
-                              u"-nolisten"_s, u"tcp"_s});
+    m_xvfb->start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-nolisten"_s,
+                              u"tcp"_s});
     const QString number = ReadLine(*m_xvfb);
     if (number.isEmpty()) {
         m_error = u"Xvfb did not start"_s;
@@ -105,10 +104,10 @@ bool PrivateSession::StartBus()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString config = m_dir.filePath(u"bus.conf"_s);
-    if (!WriteFile(config, QString::fromUtf8(BusConfig).arg(m_dir.path(), services))
-        || !WriteFile(services + u"/Hourpane.GreenWaitWindow.service"_s,
-                      u"[D-BUS Service]\nName=Hourpane.GreenWaitWindow\nExec=%1\n"_s.arg(
-                          QString::fromUtf8(HOURPANE_SERVER_PATH)))) {
+    if (!WriteFile(config, QString::fromUtf8(BusConfig).arg(m_dir.path(), services)) ||
+        !WriteFile(services + u"/Hourpane.GreenWaitWindow.service"_s,
+                   u"[D-BUS Service]\nName=Hourpane.GreenWaitWindow\nExec=%1\n"_s.arg(
+                       QString::fromUtf8(HOURPANE_SERVER_PATH)))) {
         m_error = u"cannot write the bus configuration"_s;
         return false;
     }
@@ -159,6 +158,12 @@ quint32 PrivateSession::ServerPid() const
     const quint32 result = pid.isValid() ? pid.value() : 0;
     QDBusConnection::disconnectFromBus(bus.name());
     return result;
+}
+
+void PrivateSession::StopBus()
+{
+    Stop(m_bus);
+    m_address.clear();
 }
 
 bool PrivateSession::HasOwner(const QString &name) const

@@ -18,8 +18,8 @@ class PrivateSession
 public:
     struct Options
     {
-        bool withX = true;      // Xvfb and the xcb platform; else offscreen
-        bool testHooks = true;  // HOURPANE_TEST_HOOKS=1 for the server
+        bool withX = true;     // Xvfb and the xcb platform; else offscreen
+        bool testHooks = true; // HOURPANE_TEST_HOOKS=1 for the server
     };
 
     explicit PrivateSession(Options options);
@@ -42,6 +42,8 @@ public:
     QDBusConnection Connect(const QString &name) const;
     /// Pid of the current owner of Hourpane.GreenWaitWindow, 0 when none.
     quint32 ServerPid() const;
+    /// Stops the bus daemon (its servers stay as they are).
+    void StopBus();
     /// Whether a name has an owner on the bus.
     bool HasOwner(const QString &name) const;
 

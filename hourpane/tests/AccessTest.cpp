@@ -24,12 +24,18 @@ std::vector<ForeignCall> ForeignCalls()
 {
     const QString properties = u"org.freedesktop.DBus.Properties"_s;
     return {
-        {"GetIsCencelButtonClicked", "org.freedesktop.DBus.Properties", "Get",
+        {"GetIsCencelButtonClicked",
+         "org.freedesktop.DBus.Properties",
+         "Get",
          {WindowInterface, u"IsCencelButtonClicked"_s}},
         {"GetLabelCaption", "org.freedesktop.DBus.Properties", "Get", {WindowInterface, u"LabelCaption"_s}},
-        {"SetLabelCaption", "org.freedesktop.DBus.Properties", "Set",
+        {"SetLabelCaption",
+         "org.freedesktop.DBus.Properties",
+         "Set",
          {WindowInterface, u"LabelCaption"_s, QVariant::fromValue(QDBusVariant(u"乗っ取り"_s))}},
-        {"SetButtonVisible", "org.freedesktop.DBus.Properties", "Set",
+        {"SetButtonVisible",
+         "org.freedesktop.DBus.Properties",
+         "Set",
          {WindowInterface, u"ButtonVisible"_s, QVariant::fromValue(QDBusVariant(false))}},
         {"GetAll", "org.freedesktop.DBus.Properties", "GetAll", {WindowInterface}},
         {"StartAnime", "Hourpane.GreenWaitWindow", "StartAnime", {0}},
@@ -76,9 +82,9 @@ TEST_F(AccessTest, TheCreatorIsServedOverEveryStandardInterface)
     EXPECT_EQ(values.value(u"IsCencelButtonClicked"_s).toBool(), false);
     EXPECT_EQ(values.value(u"LabelCaption"_s).toString(), u"Word文章を作成中です・・・"_s);
 
-    QDBusMessage introspect = QDBusMessage::createMethodCall(window->ServerName(), window->ObjectPath(),
-                                                             u"org.freedesktop.DBus.Introspectable"_s,
-                                                             u"Introspect"_s);
+    QDBusMessage introspect =
+        QDBusMessage::createMethodCall(window->ServerName(), window->ObjectPath(),
+                                       u"org.freedesktop.DBus.Introspectable"_s, u"Introspect"_s);
     const QString xml = m_bus.call(introspect).arguments().value(0).toString();
     EXPECT_TRUE(xml.contains(u"<interface name=\"Hourpane.GreenWaitWindow\">"_s)) << xml.toStdString();
 

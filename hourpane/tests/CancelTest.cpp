@@ -106,16 +106,16 @@ TEST_F(CancelTest, EachWindowGetsOnlyItsOwnEvent)
 TEST_F(CancelTest, AClientWithoutEventsObjectStillGetsTheSignal)
 {
     QDBusConnection plain = m_session->Connect(u"plain"_s);
-    const QDBusMessage created = plain.call(QDBusMessage::createMethodCall(
-        u"Hourpane.GreenWaitWindow"_s, u"/Hourpane/GreenWaitWindow"_s, u"Hourpane.ClassFactory"_s,
-        u"CreateInstance"_s));
+    const QDBusMessage created = plain.call(
+        QDBusMessage::createMethodCall(u"Hourpane.GreenWaitWindow"_s, u"/Hourpane/GreenWaitWindow"_s,
+                                       u"Hourpane.ClassFactory"_s, u"CreateInstance"_s));
     ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
     const QString server = created.service();
     const QString path = qdbus_cast<QDBusObjectPath>(created.arguments().at(0)).path();
     {
         SignalCounter signal(plain, server, path);
-        QDBusMessage start = QDBusMessage::createMethodCall(server, path, u"Hourpane.GreenWaitWindow"_s,
-                                                            u"StartAnime"_s);
+        QDBusMessage start =
+            QDBusMessage::createMethodCall(server, path, u"Hourpane.GreenWaitWindow"_s, u"StartAnime"_s);
         start << 0;
         ASSERT_EQ(plain.call(start).type(), QDBusMessage::ReplyMessage);
         Press(server, path);
@@ -140,7 +140,8 @@ TEST_F(CancelTest, AnimationGoesOnWhileTheHostHandlerBlocks)
     const QVariantMap blocked = State(server, path);
     EXPECT_FALSE(blocked.value(u"WindowEnabled"_s).toBool());
     const qint64 ticks = blocked.value(u"TickCount"_s).toLongLong();
-    ASSERT_TRUE(WaitUntil([&] { return State(server, path).value(u"TickCount"_s).toLongLong() >= ticks + 2; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return State(server, path).value(u"TickCount"_s).toLongLong() >= ticks + 2; }));
     ASSERT_TRUE(WaitUntil([&] { return State(server, path).value(u"WindowEnabled"_s).toBool(); }, 12000));
     EXPECT_FALSE(host->canReadLine()) << "the handler returned before the server stopped waiting";
     EXPECT_FALSE(State(server, path).value(u"CancelButtonEnabled"_s).toBool());

@@ -25,7 +25,8 @@ TEST_F(GreenWaitWindowTest, MembersStartWithTheDesignValues)
 TEST_F(GreenWaitWindowTest, LabelCaptionKeepsEveryText)
 {
     auto window = Create();
-    for (const QString &caption : {u"帳票を作成中です・・・"_s, u"Ｗｏｒｄ　文書（全角）"_s, u"plain ASCII"_s, QString()}) {
+    for (const QString &caption :
+         {u"帳票を作成中です・・・"_s, u"Ｗｏｒｄ　文書（全角）"_s, u"plain ASCII"_s, QString()}) {
         window->SetLabelCaption(caption);
         EXPECT_EQ(window->LabelCaption(), caption);
         EXPECT_EQ(State(*window).value(u"DoingText"_s).toString(), caption);

@@ -5,7 +5,12 @@
 
 #include <automation/Error.h>
 
+#include <QFile>
+
 #include <xcb/xcb.h>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,11 +43,27 @@ public:
     }
 
 private:
-    void Sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+    void Sync()
+    {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
 
     xcb_connection_t *m_connection;
     xcb_window_t m_id = 0;
 };
+
+// Gone, or a zombie nobody has reaped yet (its parent, the bus, is gone).
+bool ProcessEnded(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return true;
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
 
 using LifetimeTest = ServerFixture;
 
@@ -95,6 +116,18 @@ TEST_F(LifetimeTest, ServerEndsAfterTheLastRelease)
     EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(server); }));
 }
 
+TEST_F(LifetimeTest, ServerEndsWhenItsBusGoesAway)
+{
+    auto window = Create();
+    window->StartAnime(0);
+    const auto pid = static_cast<pid_t>(m_session->ServerPid());
+    ASSERT_NE(pid, 0);
+    m_session->StopBus();
+    EXPECT_TRUE(WaitUntil([&] { return ProcessEnded(pid); }));
+    if (!ProcessEnded(pid))
+        ::kill(pid, SIGKILL); // do not leave it behind
+}
+
 TEST_F(LifetimeTest, TheBusStartsANewServerAfterTheLastOneEnded)
 {
     QString previous;
@@ -115,8 +148,9 @@ TEST_F(LifetimeTest, AnimationGoesOnWhileTheHostThreadIsBlocked)
     const QStringList ready = ReadLine(*host).split(u' ');
     ASSERT_EQ(ready.value(0), u"ready"_s);
     const qint64 ticks = State(ready.value(1), ready.value(2)).value(u"TickCount"_s).toLongLong();
-    ASSERT_TRUE(WaitUntil(
-        [&] { return State(ready.value(1), ready.value(2)).value(u"TickCount"_s).toLongLong() >= ticks + 2; }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return State(ready.value(1), ready.value(2)).value(u"TickCount"_s).toLongLong() >= ticks + 2;
+    }));
     EXPECT_FALSE(host->canReadLine()) << "the host was not blocked all along";
     host->kill();
     host->waitForFinished();

@@ -41,8 +41,8 @@ std::unique_ptr<GreenWaitWindow> ServerFixture::Create()
 
 QVariantMap ServerFixture::State(const QString &server, const QString &path)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s,
-                                                       u"State"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"State"_s);
     call << QVariant::fromValue(QDBusObjectPath(path));
     const QDBusMessage reply = m_bus.call(call);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();

@@ -28,7 +28,10 @@ protected:
 
     std::unique_ptr<GreenWaitWindow> Create();
     QVariantMap State(const QString &server, const QString &path);
-    QVariantMap State(const GreenWaitWindow &window) { return State(window.ServerName(), window.ObjectPath()); }
+    QVariantMap State(const GreenWaitWindow &window)
+    {
+        return State(window.ServerName(), window.ObjectPath());
+    }
     void Press(const QString &server, const QString &path);
     void Press(const GreenWaitWindow &window) { Press(window.ServerName(), window.ObjectPath()); }
     bool ServerRuns(const QString &server) const { return m_session->HasOwner(server); }

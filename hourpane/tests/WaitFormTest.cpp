@@ -4,10 +4,10 @@
 #include <WaitForm.h>
 #include <WindowApi.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,8 +22,7 @@ class WaitFormTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { WindowApi::InstallFontSubstitutes(); }
 
-    template<typename T = QWidget>
-    T *Child(const QString &name)
+    template <typename T = QWidget> T *Child(const QString &name)
     {
         T *child = form.findChild<T *>(name);
         EXPECT_NE(child, nullptr) << name.toStdString();
@@ -63,7 +62,7 @@ TEST_F(WaitFormTest, WindowIsABorderlessToolWindowOfTheDesignSize)
 {
     EXPECT_EQ(form.size(), QSize(391, 128));
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // not in the task bar
+    EXPECT_EQ(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);       // not in the task bar
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // set when loaded
     form.LabelCaption();
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

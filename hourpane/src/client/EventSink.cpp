@@ -21,8 +21,7 @@ std::map<QString, EventSink *> &Sinks()
 
 } // namespace
 
-EventSink::EventSink(const QDBusConnection &connection)
-    : m_connection(connection)
+EventSink::EventSink(const QDBusConnection &connection) : m_connection(connection)
 {
     new GreenWaitWindowEventsAdaptor(this);
 }

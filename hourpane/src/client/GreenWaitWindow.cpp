@@ -69,8 +69,8 @@ struct GreenWaitWindow::Private
 // do, without its per-call bookkeeping: the host may poll in a tight loop.
 QVariant GreenWaitWindow::Private::Read(const char *name) const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s,
-                                                       u"Get"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
     call << proxy->interface() << QString::fromLatin1(name);
     const QDBusMessage reply = connection.call(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
@@ -80,22 +80,20 @@ QVariant GreenWaitWindow::Private::Read(const char *name) const
 
 void GreenWaitWindow::Private::Write(const char *name, const QVariant &value) const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s,
-                                                       u"Set"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, path, u"org.freedesktop.DBus.Properties"_s, u"Set"_s);
     call << proxy->interface() << QString::fromLatin1(name) << QVariant::fromValue(QDBusVariant(value));
     const QDBusMessage reply = connection.call(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         RaiseDisconnected(QDBusError(reply));
 }
 
-GreenWaitWindow::GreenWaitWindow(QObject *parent)
-    : GreenWaitWindow(QDBusConnection::sessionBus(), parent)
+GreenWaitWindow::GreenWaitWindow(QObject *parent) : GreenWaitWindow(QDBusConnection::sessionBus(), parent)
 {
 }
 
 GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QObject *parent)
-    : QObject(parent)
-    , d(std::make_unique<Private>(Private{connection, {}, {}, {}, {}, false}))
+    : QObject(parent), d(std::make_unique<Private>(Private{connection, {}, {}, {}, {}, false}))
 {
     if (!d->connection.isConnected())
         RaiseNotCreated(d->connection.lastError());
@@ -109,8 +107,8 @@ GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QObject *par
     d->proxy = std::make_unique<HourpaneGreenWaitWindowInterface>(d->server, d->path, d->connection);
     if (!EventSink::Attach(d->connection, d->server, d->path, this)) {
         // Another object holds /Hourpane/Events here: take the signal instead.
-        d->listensToSignal = d->connection.connect(d->server, d->path, SignalInterface, u"OnCancelButtonClicked"_s,
-                                                   this, SLOT(RaiseCancelEvent()));
+        d->listensToSignal = d->connection.connect(
+            d->server, d->path, SignalInterface, u"OnCancelButtonClicked"_s, this, SLOT(RaiseCancelEvent()));
     }
 }
 

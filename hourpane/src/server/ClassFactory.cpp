@@ -10,9 +10,8 @@ using namespace Qt::StringLiterals;
 namespace hourpane {
 
 ClassFactory::ClassFactory(const QDBusConnection &connection, QObject *parent)
-    : QObject(parent)
-    , m_connection(connection)
-    , m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
+    : QObject(parent), m_connection(connection),
+      m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
     connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this, &ClassFactory::ClientLeft);
 }

@@ -5,9 +5,7 @@
 namespace hourpane {
 
 ShapeWidget::ShapeWidget(QColor borderColor, int borderWidth, QWidget *parent)
-    : QWidget(parent)
-    , m_color(borderColor)
-    , m_width(borderWidth)
+    : QWidget(parent), m_color(borderColor), m_width(borderWidth)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -22,9 +20,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-PictureSurface::PictureSurface(QSize size, QWidget *parent)
-    : QWidget(parent)
-    , m_surface(size)
+PictureSurface::PictureSurface(QSize size, QWidget *parent) : QWidget(parent), m_surface(size)
 {
     m_surface.fill(Qt::white);
     setFixedSize(size);

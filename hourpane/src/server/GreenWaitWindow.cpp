@@ -48,8 +48,7 @@ QThread *BusThread(const QDBusConnection &connection)
 
 GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
                                  QObject *parent)
-    : QObject(parent)
-    , d(std::make_unique<Private>(Private{connection, std::move(path), std::move(client)}))
+    : QObject(parent), d(std::make_unique<Private>(Private{connection, std::move(path), std::move(client)}))
 {
     d->events = new HourpaneGreenWaitWindowEventsInterface(d->client, EventsPath, d->connection, this);
     d->events->setTimeout(EventTimeout);
@@ -66,11 +65,13 @@ GreenWaitWindow::~GreenWaitWindow()
     d->connection.unregisterObject(d->path);
     // Brought back to this thread first: a message being handled on the bus
     // thread finishes, the ones still queued for the guard come along and go
-    // with it, and its destruction never waits on the bus thread.
+    // with it, and the bus thread is never left waiting for this one (Qt's
+    // own hooks on the guard's destruction block the destroying thread).
     ObjectGuard *guard = d->guard;
     QThread *home = QThread::currentThread();
     if (guard->thread() != home)
-        QMetaObject::invokeMethod(guard, [guard, home] { guard->moveToThread(home); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            guard, [guard, home] { guard->moveToThread(home); }, Qt::BlockingQueuedConnection);
     delete guard;
     delete d->dispatcher; // drops the calls still queued for it
 }
@@ -142,7 +143,8 @@ void GreenWaitWindow::FormCancelButtonClicked()
 {
     d->form->SetCancelButtonEnabled(false);
     d->guard->RefreshProperties();
-    auto *watcher = new QDBusPendingCallWatcher(d->events->OnCancelButtonClicked(QDBusObjectPath(d->path)), this);
+    auto *watcher =
+        new QDBusPendingCallWatcher(d->events->OnCancelButtonClicked(QDBusObjectPath(d->path)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         EventDelivered();

@@ -45,8 +45,8 @@ QMetaMethod FindSlot(const QMetaObject *mo, const QString &name, const QString &
 {
     for (int i = QDBusAbstractAdaptor::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
         const QMetaMethod method = mo->method(i);
-        if (method.methodType() == QMetaMethod::Slot && QString::fromLatin1(method.name()) == name
-            && MethodSignature(method) == signature)
+        if (method.methodType() == QMetaMethod::Slot && QString::fromLatin1(method.name()) == name &&
+            MethodSignature(method) == signature)
             return method;
     }
     return {};
@@ -60,8 +60,7 @@ QVariant Unwrap(const QVariant &value)
 
 } // namespace
 
-ObjectDispatcher::ObjectDispatcher(QList<QDBusAbstractAdaptor *> adaptors, QObject *parent)
-    : QObject(parent)
+ObjectDispatcher::ObjectDispatcher(QList<QDBusAbstractAdaptor *> adaptors, QObject *parent) : QObject(parent)
 {
     for (QDBusAbstractAdaptor *adaptor : adaptors)
         m_interfaces.append({AdaptorInterface(adaptor), adaptor});
@@ -96,8 +95,8 @@ QDBusMessage ObjectDispatcher::Dispatch(const QDBusMessage &message) const
 QDBusMessage ObjectDispatcher::Introspect(const QDBusMessage &message) const
 {
     const QString xml = u"<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-                        u" \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"_s
-        + Introspection() + u"</node>\n"_s;
+                        u" \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"_s +
+                        Introspection() + u"</node>\n"_s;
     return message.createReply(xml);
 }
 
@@ -118,7 +117,8 @@ QDBusMessage ObjectDispatcher::GetProperty(const QDBusMessage &message) const
             continue;
         const int index = adaptor->metaObject()->indexOfProperty(name.constData());
         if (index >= 0)
-            return message.createReply(QVariant::fromValue(QDBusVariant(adaptor->metaObject()->property(index).read(adaptor))));
+            return message.createReply(
+                QVariant::fromValue(QDBusVariant(adaptor->metaObject()->property(index).read(adaptor))));
     }
     return message.createErrorReply(QDBusError::UnknownProperty,
                                     u"No property %1 in %2"_s.arg(QString::fromUtf8(name), interface));
@@ -155,7 +155,8 @@ QVariantMap ObjectDispatcher::Properties() const
     for (const auto &[name, adaptor] : m_interfaces) {
         const QMetaObject *mo = adaptor->metaObject();
         for (int i = QDBusAbstractAdaptor::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i)
-            all.insert(name + u'.' + QString::fromLatin1(mo->property(i).name()), mo->property(i).read(adaptor));
+            all.insert(name + u'.' + QString::fromLatin1(mo->property(i).name()),
+                       mo->property(i).read(adaptor));
     }
     return all;
 }
@@ -177,12 +178,12 @@ QDBusMessage ObjectDispatcher::GetAllProperties(const QDBusMessage &message) con
 QDBusMessage ObjectDispatcher::CallMethod(const QDBusMessage &message) const
 {
     QDBusAbstractAdaptor *adaptor = FindAdaptor(message.interface());
-    const QMetaMethod slot = adaptor ? FindSlot(adaptor->metaObject(), message.member(), message.signature())
-                                     : QMetaMethod();
+    const QMetaMethod slot =
+        adaptor ? FindSlot(adaptor->metaObject(), message.member(), message.signature()) : QMetaMethod();
     if (!slot.isValid())
-        return message.createErrorReply(QDBusError::UnknownMethod,
-                                        u"No method %1.%2(%3)"_s.arg(message.interface(), message.member(),
-                                                                     message.signature()));
+        return message.createErrorReply(
+            QDBusError::UnknownMethod,
+            u"No method %1.%2(%3)"_s.arg(message.interface(), message.member(), message.signature()));
     const QVariantList arguments = message.arguments();
     if (arguments.size() > 2)
         return message.createErrorReply(QDBusError::NotSupported, u"Too many arguments"_s);

@@ -10,9 +10,7 @@ using namespace Qt::StringLiterals;
 namespace hourpane {
 
 ObjectGuard::ObjectGuard(QString client, ObjectDispatcher *dispatcher)
-    : m_client(std::move(client))
-    , m_introspection(dispatcher->Introspection())
-    , m_dispatcher(dispatcher)
+    : m_client(std::move(client)), m_introspection(dispatcher->Introspection()), m_dispatcher(dispatcher)
 {
 }
 
@@ -34,7 +32,8 @@ bool ObjectGuard::handleMessage(const QDBusMessage &message, const QDBusConnecti
         return false;
     if (message.service() != m_client) {
         connection.send(message.createErrorReply(
-            QDBusError::AccessDenied, u"Only the connection that created %1 may use it"_s.arg(message.path())));
+            QDBusError::AccessDenied,
+            u"Only the connection that created %1 may use it"_s.arg(message.path())));
         return true;
     }
     if (!AnswerFromCopy(message, connection))
@@ -44,8 +43,8 @@ bool ObjectGuard::handleMessage(const QDBusMessage &message, const QDBusConnecti
 
 bool ObjectGuard::AnswerFromCopy(const QDBusMessage &message, const QDBusConnection &connection)
 {
-    if (message.interface() != u"org.freedesktop.DBus.Properties"_s || message.member() != u"Get"_s
-        || message.signature() != u"ss"_s || m_inDispatch.load() != 0)
+    if (message.interface() != u"org.freedesktop.DBus.Properties"_s || message.member() != u"Get"_s ||
+        message.signature() != u"ss"_s || m_inDispatch.load() != 0)
         return false;
     const QVariantList arguments = message.arguments();
     const QString key = arguments.at(0).toString() + u'.' + arguments.at(1).toString();

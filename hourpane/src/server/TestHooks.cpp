@@ -10,9 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace hourpane {
 
-TestHooks::TestHooks(const ClassFactory &factory, QObject *parent)
-    : QObject(parent)
-    , m_factory(factory)
+TestHooks::TestHooks(const ClassFactory &factory, QObject *parent) : QObject(parent), m_factory(factory)
 {
 }
 

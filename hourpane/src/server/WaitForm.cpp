@@ -81,8 +81,7 @@ struct WaitForm::Private
 };
 
 WaitForm::WaitForm(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , d(std::make_unique<Private>())
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(std::make_unique<Private>())
 {
     setObjectName(u"WaitForm"_s);
     setFixedSize(WindowApi::TwipsRect(0, 0, FormWidth, FormHeight).size());

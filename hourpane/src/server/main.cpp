@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -23,6 +24,7 @@ namespace {
 const QString ServiceName = u"Hourpane.GreenWaitWindow"_s;
 const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
 const QString TestingPath = u"/Hourpane/Testing"_s;
+constexpr int BusWatchInterval = 1000;
 
 int RenderPng(const QString &file, const QString &caption)
 {
@@ -41,8 +43,8 @@ int RenderPng(const QString &file, const QString &caption)
 // Release reply in particular).
 void FlushBus(QDBusConnection &bus)
 {
-    const QDBusMessage ping = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
-                                                             u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
     bus.call(ping, QDBus::Block, 2000);
 }
 
@@ -64,13 +66,24 @@ int Serve()
     }
     QObject::connect(&factory, &hourpane::ClassFactory::Finished, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    if (bus.interface()->registerService(ServiceName).value() != QDBusConnectionInterface::ServiceRegistered) {
+    // Without its bus every client has left: the server ends as it does when
+    // the last client leaves.
+    QTimer busWatch;
+    QObject::connect(&busWatch, &QTimer::timeout, qApp, [&bus] {
+        if (!bus.isConnected())
+            QCoreApplication::exit(0);
+    });
+    busWatch.start(BusWatchInterval);
+    if (bus.interface()->registerService(ServiceName).value() !=
+        QDBusConnectionInterface::ServiceRegistered) {
         std::fprintf(stderr, "hourpane: %s is already owned\n", qUtf8Printable(ServiceName));
         return 1;
     }
     const int rc = QCoreApplication::exec();
-    bus.unregisterService(ServiceName);
-    FlushBus(bus);
+    if (bus.isConnected()) {
+        bus.unregisterService(ServiceName);
+        FlushBus(bus);
+    }
     return rc;
 }
 
