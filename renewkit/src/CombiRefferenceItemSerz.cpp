@@ -10,35 +10,16 @@
 
 #include <automation/Error.h>
 
-#include <array>
-#include <bit>
-#include <cstring>
-#include <type_traits>
 
 namespace renewkit {
 namespace {
 
 constexpr std::size_t FactorBytes = 7 * sizeof(std::int64_t);
-
 constexpr std::size_t HeadBytes = sizeof(std::int16_t) + 2 * sizeof(std::int32_t);
-
-/// The little-endian integer of type T at `bytes`.
-template<typename T>
-T LittleAt(const char *bytes)
-{
-    std::array<unsigned char, sizeof(T)> raw;
-    std::memcpy(raw.data(), bytes, raw.size());
-    if constexpr (std::endian::native == std::endian::little)
-        return std::bit_cast<T>(raw);
-    std::make_unsigned_t<T> value = 0;
-    for (std::size_t i = raw.size(); i-- > 0;)
-        value = static_cast<std::make_unsigned_t<T>>(value << 8 | raw[i]);
-    return static_cast<T>(value);
-}
 
 automation::Currency CurrencyAt(const char *bytes, std::size_t index)
 {
-    return automation::Currency::FromRaw(LittleAt<std::int64_t>(bytes + index * sizeof(std::int64_t)));
+    return automation::Currency::FromRaw(LittleEndianAt<std::int64_t>(bytes + index * sizeof(std::int64_t)));
 }
 
 /// The version (ignored), PlantID and PlantClass in one step, on the same
@@ -49,8 +30,8 @@ bool ReadHeadAtOnce(CombiRefferenceItem &item, std::int16_t fileNumber)
     const char *bytes = file.Peek(HeadBytes);
     if (!bytes)
         return false;
-    item.SetPlantID(LittleAt<std::int32_t>(bytes + 2));
-    item.SetPlantClass(LittleAt<std::int32_t>(bytes + 6));
+    item.SetPlantID(LittleEndianAt<std::int32_t>(bytes + 2));
+    item.SetPlantClass(LittleEndianAt<std::int32_t>(bytes + 6));
     file.Skip(HeadBytes);
     return true;
 }

@@ -33,8 +33,7 @@ bool detail::ReadFileTag(std::int16_t fileNumber, std::string_view asciiTag)
     BinaryFile &file = FileTable::Instance().Get(fileNumber);
     // The usual case first: the whole field is in the buffer and matches.
     if (const char *field = file.Peek(2 + asciiTag.size())) {
-        const auto length = static_cast<std::size_t>(static_cast<unsigned char>(field[0]) |
-                                                     static_cast<unsigned char>(field[1]) << 8);
+        const auto length = static_cast<std::size_t>(LittleEndianAt<std::uint16_t>(field));
         if (length == asciiTag.size() && std::memcmp(field + 2, asciiTag.data(), length) == 0) {
             file.Skip(2 + length);
             return true;

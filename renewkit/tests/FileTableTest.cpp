@@ -55,6 +55,16 @@ TEST_F(FileTableTest, RefusesBadNumbers)
     table.Close(2);
 }
 
+TEST_F(FileTableTest, RunsOutOfNumbersAfter255Files)
+{
+    for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
+        table.Open(table.FreeFile(), dir.Path("f" + std::to_string(n)), FileMode::Output);
+    EXPECT_EQ(Raised([&] { table.FreeFile(); }).Number(), automation::errors::RunTime(67));
+    for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
+        table.Close(n);
+    EXPECT_EQ(table.FreeFile(), 1);
+}
+
 struct OpenFailure {
     const char *name;
     const char *path; ///< inside the test directory, which holds a regular file "plain"

@@ -19,6 +19,20 @@ enum class FileMode {
     Append, ///< written at the end; created when missing
 };
 
+/// The little-endian integer of the width of T stored at `bytes`.
+template<typename T>
+T LittleEndianAt(const void *bytes) noexcept
+{
+    std::array<unsigned char, sizeof(T)> raw;
+    std::memcpy(raw.data(), bytes, raw.size());
+    if constexpr (std::endian::native == std::endian::little)
+        return std::bit_cast<T>(raw);
+    std::make_unsigned_t<T> value = 0;
+    for (std::size_t i = raw.size(); i-- > 0;)
+        value = static_cast<std::make_unsigned_t<T>>(value << 8 | raw[i]);
+    return static_cast<T>(value);
+}
+
 /// One open file with its current position, buffered in both directions.
 /// Every failure is raised as the platform's file error.
 class BinaryFile
@@ -46,12 +60,7 @@ public:
     {
         std::array<unsigned char, sizeof(T)> bytes;
         Read(bytes.data(), bytes.size());
-        if constexpr (std::endian::native == std::endian::little)
-            return std::bit_cast<T>(bytes);
-        std::make_unsigned_t<T> value = 0;
-        for (std::size_t i = bytes.size(); i-- > 0;)
-            value = static_cast<std::make_unsigned_t<T>>((value << 8) | bytes[i]);
-        return static_cast<T>(value);
+        return LittleEndianAt<T>(bytes.data());
     }
     /// Writes an integer of the width of T, little-endian.
     template<typename T>
