@@ -257,12 +257,14 @@ TEST_F(RefferenceAFormTest, MissingObjectsAreObjectErrors)
               automation::errors::ObjectVariableNotSet);
 }
 
-TEST_F(RefferenceAFormTest, KeepsTheArgumentsOfTheLastCall)
+TEST_F(RefferenceAFormTest, HoldsTheObjectsOfTheLastCallOnly)
 {
+    const long before = design.use_count();
     Show(BookType::Green, TargetType::Tree, false, 3);
-    EXPECT_EQ(panel.ItemIndex(), 3);
-    EXPECT_EQ(panel.GreenData(), design);
-    EXPECT_EQ(panel.PlantPropertiesList(), list);
+    EXPECT_EQ(design.use_count(), before + 1);
+    EXPECT_EQ(list.use_count(), 2);
+    panel.DispRefference(1, mixview::sample::MakeDesign(plants), list);
+    EXPECT_EQ(design.use_count(), before);
 }
 
 TEST_F(RefferenceAFormTest, AFullListReachesItsLastRow)

@@ -264,7 +264,7 @@ TEST_F(RefferenceCFormTest, IgnoresThePlantArguments)
 {
     SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
     EXPECT_EQ(ErrorOf([&] { panel.DispRefference(99, design, nullptr); }), 0);
-    EXPECT_EQ(panel.ItemIndex(), 99);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
 }
 
 TEST_F(RefferenceCFormTest, ResultLabelsAreNotClipped)

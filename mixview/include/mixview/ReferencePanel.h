@@ -31,14 +31,14 @@ public:
     void DispRefference(std::int16_t theItemIndex, std::shared_ptr<terracore::GreenData> theGreenData,
                         std::shared_ptr<terracore::PlantPropertiesList> thePlantPropertiesList);
 
+protected:
+    /// Sets the design size of a panel (12390 × 4905 twips) and its font.
+    explicit ReferencePanel(QWidget *parent);
+
     /// The arguments of the last DispRefference.
     std::int16_t ItemIndex() const;
     const std::shared_ptr<terracore::GreenData> &GreenData() const;
     const std::shared_ptr<terracore::PlantPropertiesList> &PlantPropertiesList() const;
-
-protected:
-    /// Sets the design size of a panel (12390 × 4905 twips) and its font.
-    explicit ReferencePanel(QWidget *parent);
 
     /// Rebuilds the variable texts from the stored arguments.
     virtual void Redraw() = 0;
