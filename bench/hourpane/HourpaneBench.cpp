@@ -11,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +49,34 @@ void PropertiesGet(benchmark::State &state, QDBusConnection bus, QString server,
     }
 }
 
+// Both round trips in turn in each iteration, so that they share the load of
+// the machine; reports the median of each and their ratio.
+void SideBySide(benchmark::State &state, QDBusConnection bus, hourpane::GreenWaitWindow *window)
+{
+    const QDBusMessage ping = QDBusMessage::createMethodCall(window->ServerName(), u"/"_s,
+                                                             u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    std::vector<double> pings;
+    std::vector<double> reads;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bus.call(ping);
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(window->IsCencelButtonClicked());
+        const auto t2 = std::chrono::steady_clock::now();
+        pings.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        reads.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    }
+    auto median = [](std::vector<double> &v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double ping_us = median(pings);
+    const double read_us = median(reads);
+    state.counters["ping_us"] = ping_us;
+    state.counters["read_us"] = read_us;
+    state.counters["ratio"] = read_us / ping_us;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,6 +98,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("IsCencelButtonClicked", IsCencelButtonClicked, &window)->UseRealTime();
         benchmark::RegisterBenchmark("Properties.Get(raw)", PropertiesGet, bus, server, window.ObjectPath())
             ->UseRealTime();
+        benchmark::RegisterBenchmark("SideBySide", SideBySide, bus, &window)->UseRealTime();
         benchmark::RunSpecifiedBenchmarks();
         window.StopAnime();
     }
