@@ -58,7 +58,7 @@ TEST_F(FileTableTest, RefusesBadNumbers)
 TEST_F(FileTableTest, RunsOutOfNumbersAfter255Files)
 {
     for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
-        table.Open(table.FreeFile(), dir.Path("f" + std::to_string(n)), FileMode::Output);
+        table.Open(table.FreeFile(), dir.Path() / std::to_string(n), FileMode::Output);
     EXPECT_EQ(Raised([&] { table.FreeFile(); }).Number(), automation::errors::RunTime(67));
     for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
         table.Close(n);
