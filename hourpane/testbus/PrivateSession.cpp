@@ -119,6 +119,12 @@ bool PrivateSession::StartBus()
         env.insert(u"DISPLAY"_s, m_display);
     if (m_options.testHooks)
         env.insert(u"HOURPANE_TEST_HOOKS"_s, u"1"_s);
+    // libxkbcommon-x11 strndup()s X11 atom names, which are counted and not
+    // NUL-terminated; AddressSanitizer's strict_string_checks reads such an
+    // argument up to a NUL and reports an overflow where strndup reads none.
+    // The servers run with the check off; everything else stays as set.
+    if (env.contains(u"ASAN_OPTIONS"_s))
+        env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":strict_string_checks=0"_s);
     m_bus = std::make_unique<QProcess>();
     m_bus->setProcessEnvironment(env);
     m_bus->setStandardErrorFile(m_dir.filePath(u"bus.log"_s));
