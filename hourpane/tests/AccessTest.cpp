@@ -3,6 +3,7 @@
 #include "ServerFixture.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,25 @@ TEST_F(AccessTest, TheCreatorIsServedOverEveryStandardInterface)
                                                             u"org.freedesktop.DBus.Properties"_s, u"Set"_s);
     wrongType << WindowInterface << u"ButtonVisible"_s << QVariant::fromValue(QDBusVariant(u"yes"_s));
     EXPECT_EQ(m_bus.call(wrongType).errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+}
+
+// The host's events object, too, takes the event only from the server of one
+// of its windows and only for that window.
+TEST_F(AccessTest, TheHostsEventsObjectRefusesOtherCallers)
+{
+    auto window = Create();
+    int events = 0;
+    window->SetOnCancelButtonClicked([&] { ++events; });
+    QDBusConnection foreign = m_session->Connect(u"foreign"_s);
+    QDBusMessage fake =
+        QDBusMessage::createMethodCall(m_bus.baseService(), u"/Hourpane/Events"_s,
+                                       u"Hourpane.GreenWaitWindowEvents"_s, u"OnCancelButtonClicked"_s);
+    fake << QVariant::fromValue(QDBusObjectPath(window->ObjectPath()));
+    QDBusPendingCall pending = foreign.asyncCall(fake);
+    ASSERT_TRUE(WaitUntil([&] { return pending.isFinished(); }));
+    EXPECT_EQ(pending.error().name(), u"org.freedesktop.DBus.Error.AccessDenied"_s);
+    EXPECT_EQ(events, 0);
+    QDBusConnection::disconnectFromBus(u"foreign"_s);
 }
 
 } // namespace

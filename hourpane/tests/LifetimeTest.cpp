@@ -5,6 +5,7 @@
 
 #include <automation/Error.h>
 
+#include <QDBusMessage>
 #include <QFile>
 
 #include <xcb/xcb.h>
@@ -90,15 +91,37 @@ TEST_F(LifetimeTest, ServerEndsWhenTheOwnerWindowIsDestroyed)
     }
 }
 
-TEST_F(LifetimeTest, ServerEndsWhenTheHostIsKilled)
+// Two hosts hold objects: the server outlives the first one killed and ends
+// when the last one leaves.
+TEST_F(LifetimeTest, ServerEndsWhenTheLastHostIsKilled)
 {
+    auto own = Create();
     auto host = StartHost(u"hold"_s);
     const QStringList ready = ReadLine(*host).split(u' ');
     ASSERT_EQ(ready.value(0), u"ready"_s);
-    ASSERT_TRUE(ServerRuns(ready.value(1)));
+    const QString server = ready.value(1);
+    ASSERT_EQ(server, own->ServerName());
     host->kill();
     host->waitForFinished();
-    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(ready.value(1)); }));
+    // The killed host's object goes; ours stays and works.
+    ASSERT_TRUE(WaitUntil([&] {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"State"_s);
+        call << QVariant::fromValue(QDBusObjectPath(ready.value(2)));
+        return m_bus.call(call).errorName() == u"org.freedesktop.DBus.Error.UnknownObject"_s;
+    }));
+    EXPECT_TRUE(ServerRuns(server));
+    own->StartAnime(0);
+    EXPECT_TRUE(State(*own).value(u"WindowVisible"_s).toBool());
+
+    auto last = StartHost(u"hold"_s);
+    ASSERT_TRUE(ReadLine(*last).startsWith(u"ready "_s));
+    own.reset();
+    Spin(300);
+    ASSERT_TRUE(ServerRuns(server));
+    last->kill();
+    last->waitForFinished();
+    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(server); }));
 }
 
 TEST_F(LifetimeTest, ServerEndsAfterTheLastRelease)

@@ -55,7 +55,8 @@ bool ObjectGuard::AnswerFromCopy(const QDBusMessage &message, const QDBusConnect
     }
     if (!value.isValid())
         return false;
-    connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+    if (message.isReplyRequired())
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
     return true;
 }
 
@@ -67,7 +68,7 @@ void ObjectGuard::Forward(const QDBusMessage &message, const QDBusConnection &co
         [this, message, connection] {
             const QDBusMessage reply = m_dispatcher->Dispatch(message);
             RefreshProperties();
-            if (message.isReplyRequired() || reply.type() == QDBusMessage::ErrorMessage)
+            if (message.isReplyRequired())
                 connection.send(reply);
             --m_inDispatch;
         },
