@@ -13,7 +13,7 @@ namespace {
 
 using GreenWaitWindowTest = ServerFixture;
 
-TEST_F(GreenWaitWindowTest, MembersStartWithTheDesignValues)
+TEST_F(GreenWaitWindowTest, MembersStartWithTheirDefaults)
 {
     auto window = Create();
     EXPECT_TRUE(window->ButtonVisible());

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaitFormLayoutTest,
                                            Placement{"cmdCancel", QRect(192, 90, 115, 23)}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(WaitFormTest, WindowIsABorderlessToolWindowOfTheDesignSize)
+TEST_F(WaitFormTest, WindowIsABorderlessToolWindowOfFixedSize)
 {
     EXPECT_EQ(form.size(), QSize(391, 128));
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -68,7 +68,7 @@ TEST_F(WaitFormTest, WindowIsABorderlessToolWindowOfTheDesignSize)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-TEST_F(WaitFormTest, MessagesUseTheDesignFontAndTexts)
+TEST_F(WaitFormTest, MessagesUseTheirFontAndTexts)
 {
     auto *doing = Child<QLabel>(u"lblDoing"_s);
     auto *cancel = Child<QLabel>(u"lblCancel"_s);
@@ -159,7 +159,7 @@ TEST_F(WaitFormTest, CancelShowsTheCancellingMessageAndDisablesTheWindow)
     EXPECT_EQ(clicked, 1);
 }
 
-TEST_F(WaitFormTest, RendersTheDesignColours)
+TEST_F(WaitFormTest, RendersItsColours)
 {
     form.SetLabelCaption(u"Word文章を作成中です・・・"_s);
     const QImage image = form.RenderImage();

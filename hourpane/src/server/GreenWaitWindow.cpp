@@ -36,8 +36,9 @@ struct GreenWaitWindow::Private
 
 namespace {
 
-// The thread that reads the bus connection; the user-interface thread when
-// the connection does not tell.
+// The thread that reads the bus connection, where Qt keeps the connection's
+// bus interface object. The guard is correct on any thread; on this one a
+// property read needs no switch to the user-interface thread and back.
 QThread *BusThread(const QDBusConnection &connection)
 {
     QDBusConnectionInterface *bus = connection.interface();

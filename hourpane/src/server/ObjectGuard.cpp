@@ -31,9 +31,10 @@ bool ObjectGuard::handleMessage(const QDBusMessage &message, const QDBusConnecti
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
     if (message.service() != m_client) {
-        connection.send(message.createErrorReply(
-            QDBusError::AccessDenied,
-            u"Only the connection that created %1 may use it"_s.arg(message.path())));
+        if (message.isReplyRequired())
+            connection.send(message.createErrorReply(
+                QDBusError::AccessDenied,
+                u"Only the connection that created %1 may use it"_s.arg(message.path())));
         return true;
     }
     if (!AnswerFromCopy(message, connection))

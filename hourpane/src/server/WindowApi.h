@@ -15,7 +15,7 @@ namespace hourpane::WindowApi {
 /// Screen resolution of the form layout: 15 twips per pixel (96 dpi).
 constexpr double TwipsPerPixel = 15.0;
 
-/// Makes the design's font names "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" resolve to
+/// Makes the form's font names "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" resolve to
 /// IPAPGothic and IPAGothic, which share their metrics.
 void InstallFontSubstitutes();
 
