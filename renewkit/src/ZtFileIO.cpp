@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <type_traits>
 
 namespace renewkit {
@@ -28,17 +27,8 @@ std::string_view ReadTextBytes(std::int16_t fileNumber, std::string &scratch)
 
 } // namespace
 
-bool detail::ReadFileTag(std::int16_t fileNumber, std::string_view asciiTag)
+bool detail::ReadFileTagSlow(std::int16_t fileNumber, std::string_view asciiTag)
 {
-    BinaryFile &file = FileTable::Instance().Get(fileNumber);
-    // The usual case first: the whole field is in the buffer and matches.
-    if (const char *field = file.Peek(2 + asciiTag.size())) {
-        const auto length = static_cast<std::size_t>(LittleEndianAt<std::uint16_t>(field));
-        if (length == asciiTag.size() && std::memcmp(field + 2, asciiTag.data(), length) == 0) {
-            file.Skip(2 + length);
-            return true;
-        }
-    }
     std::string scratch;
     const std::string_view bytes = ReadTextBytes(fileNumber, scratch);
     if (bytes == asciiTag) // the code page holds ASCII as it stands

@@ -9,8 +9,8 @@ namespace renewkit {
 inline constexpr std::u16string_view CombiRefListTag = u"<CombiRefList>";
 inline constexpr std::u16string_view CombiRefItemTag = u"<CombiRefItem>";
 /// The same tags in the code page, as the file holds them.
-inline constexpr std::string_view CombiRefListTagBytes = "<CombiRefList>";
-inline constexpr std::string_view CombiRefItemTagBytes = "<CombiRefItem>";
+inline constexpr char CombiRefListTagBytes[] = "<CombiRefList>";
+inline constexpr char CombiRefItemTagBytes[] = "<CombiRefItem>";
 /// Raised when a record does not begin with the tag expected there.
 inline constexpr std::u16string_view DataNameMismatchMsg = u"データネームが一致しません。";
 /// The only format version the updater writes.
