@@ -193,6 +193,30 @@ TEST_F(CombiDataUtilTest, ItemTagInPlaceOfTheListTagFails)
     EXPECT_EQ(LoadFailing(bytes, automation::errors::ProjectError)->Count(), 0);
 }
 
+TEST_F(CombiDataUtilTest, FirstFieldMustBeExactlyTheListTag)
+{
+    struct Row {
+        const char *name;
+        std::string field;
+        std::int32_t number;
+    };
+    const Row rows[] = {
+        {"otherCase", FileBuilder().Text("<combiRefList>").Bytes(), automation::errors::ProjectError},
+        {"shorter", FileBuilder().Text("<CombiRefList").Bytes(), automation::errors::ProjectError},
+        {"longer", FileBuilder().Text("<CombiRefList> ").Bytes(), automation::errors::ProjectError},
+        {"fullWidth", FileBuilder().Text(FromHex("81 83 82 62")).Bytes(), automation::errors::ProjectError},
+        {"empty", FileBuilder().Text("").Bytes(), automation::errors::ProjectError},
+        {"noText", FileBuilder().Text(FromHex("3C 43 83")).Bytes(), automation::errors::InvalidProcedureCall},
+        {"negativeLength", FromHex("FF FF 3C 43"), automation::errors::InvalidProcedureCall},
+        {"lengthPastTheEnd", FromHex("0E 00 3C 43"), automation::errors::InputPastEndOfFile},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string bytes = row.field + FromHex("0A 00 00 00");
+        EXPECT_EQ(LoadFailing(bytes, row.number)->Count(), 0);
+    }
+}
+
 TEST_F(CombiDataUtilTest, WrongItemTagFailsAndKeepsTheItemsReadSoFar)
 {
     FileBuilder broken;
