@@ -1,7 +1,11 @@
+#include "PanelRenderer.h"
 #include "SampleDesign.h"
 #include "SeedTablePrinter.h"
 
 #include <terracore/Terracore.h>
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,20 @@ TEST(SampleHost, UnsetValuesShowAsDash)
     const std::string text = out.str();
     const auto total = text.substr(text.find("合計"));
     EXPECT_NE(total.find(" -"), std::string::npos) << total;
+}
+
+TEST(SampleHost, RendersTheReferencePanelsOfEveryPlant)
+{
+    const auto s = host::ReadSampleDesign(sample);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList files = host::RenderReferencePanels(s, dir.path());
+    ASSERT_EQ(files.size(), 1 + 2 * 5);
+    for (const QString &file : files) {
+        const QImage image(file);
+        EXPECT_FALSE(image.isNull()) << file.toStdString();
+    }
+    EXPECT_TRUE(files.last().endsWith(QStringLiteral("plant-5-C.png")));
 }
 
 TEST(SampleHost, BadInputIsAReadableError)
