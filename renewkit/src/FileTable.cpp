@@ -20,7 +20,7 @@ std::int16_t FileTable::FreeFile() const
         if (!m_files[static_cast<std::size_t>(n)])
             return n;
     }
-    detail::RaiseRunTime(automation::errors::RunTime(67));
+    detail::RaiseRunTime(automation::errors::TooManyFiles);
 }
 
 std::unique_ptr<BinaryFile> &FileTable::Slot(std::int16_t number)
