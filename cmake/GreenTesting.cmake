@@ -10,6 +10,7 @@ function(green_add_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARG_LIBRARIES})
   endif()
+  target_link_libraries(${name} PRIVATE TestSupport::Automation)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES

@@ -1,23 +1,15 @@
 #include <automation/Currency.h>
 #include <automation/Error.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using automation::Currency;
 namespace errors = automation::errors;
+using testsupport::ErrorNumberOf;
 
 namespace {
-
-template<class F>
-std::int32_t errorNumberOf(F &&f)
-{
-    try {
-        f();
-    } catch (const automation::Error &e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 struct DoubleCase
 {
@@ -45,7 +37,7 @@ TEST(Currency, FromDoubleOutsideTheRangeOverflows)
 {
     for (double v : {1e15, -1e15, 922337203685477.6, std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(errorNumberOf([v] { Currency::FromDouble(v); }), errors::Overflow) << v;
+        EXPECT_EQ(ErrorNumberOf([v] { Currency::FromDouble(v); }), errors::Overflow) << v;
 }
 
 TEST(Currency, ArithmeticIsExactAndChecked)
@@ -56,10 +48,10 @@ TEST(Currency, ArithmeticIsExactAndChecked)
     EXPECT_EQ((Currency::FromRaw(1) * Currency::FromRaw(5000)).Raw(), 0);
     EXPECT_EQ((Currency::FromRaw(3) * Currency::FromRaw(5000)).Raw(), 2);
     EXPECT_EQ((Currency::Parse(u"0.56") * Currency(100)), Currency(56));
-    EXPECT_EQ(errorNumberOf([] { Currency::Max() + Currency::FromRaw(1); }), errors::Overflow);
-    EXPECT_EQ(errorNumberOf([] { Currency::Min() - Currency::FromRaw(1); }), errors::Overflow);
-    EXPECT_EQ(errorNumberOf([] { Currency::Max() * Currency(2); }), errors::Overflow);
-    EXPECT_EQ(errorNumberOf([] { -Currency::Min(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Currency::Max() + Currency::FromRaw(1); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Currency::Min() - Currency::FromRaw(1); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Currency::Max() * Currency(2); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { -Currency::Min(); }), errors::Overflow);
 }
 
 TEST(Currency, FailedCompoundAssignmentLeavesTheValue)
@@ -96,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrencyParse,
 TEST(Currency, ParseRefusesNonNumbersAndOverflows)
 {
     for (const char16_t *text : {u"", u"abc", u"1.2.3", u"12a", u"-", u"e5", u"1e"})
-        EXPECT_EQ(errorNumberOf([text] { Currency::Parse(text); }), errors::TypeMismatch);
+        EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::TypeMismatch);
     for (const char16_t *text : {u"922337203685477.5808", u"1e20", u"99999999999999999999999"})
-        EXPECT_EQ(errorNumberOf([text] { Currency::Parse(text); }), errors::Overflow);
+        EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::Overflow);
 }
 
 TEST(Currency, TextHasNoTrailingZeros)

@@ -1,24 +1,16 @@
 #include <automation/Error.h>
 #include <automation/Variant.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using automation::Currency;
 using automation::Variant;
 namespace errors = automation::errors;
+using testsupport::ErrorNumberOf;
 
 namespace {
-
-template<class F>
-std::int32_t errorNumberOf(F &&f)
-{
-    try {
-        f();
-    } catch (const automation::Error &e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(Variant, ConvertsNumericTextAndRefusesOtherText)
 {
@@ -26,15 +18,15 @@ TEST(Variant, ConvertsNumericTextAndRefusesOtherText)
     EXPECT_DOUBLE_EQ(Variant(u" 2.5 ").ToDouble(), 2.5);
     EXPECT_EQ(Variant(u"2.5").ToInteger(), 2); // halves to even
     EXPECT_EQ(Variant(u"3.5").ToInteger(), 4);
-    EXPECT_EQ(errorNumberOf([] { Variant(u"abc").ToDouble(); }), errors::TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant(u"abc").ToCurrency(); }), errors::TypeMismatch);
-    EXPECT_EQ(errorNumberOf([] { Variant(std::int32_t{40000}).ToInteger(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(u"abc").ToDouble(); }), errors::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(u"abc").ToCurrency(); }), errors::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(std::int32_t{40000}).ToInteger(); }), errors::Overflow);
 }
 
 TEST(Variant, NullIsAnInvalidUseAndEmptyCountsAsZero)
 {
-    EXPECT_EQ(errorNumberOf([] { Variant::Null().ToCurrency(); }), errors::InvalidUseOfNull);
-    EXPECT_EQ(errorNumberOf([] { Variant::Null().ToString(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { Variant::Null().ToCurrency(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { Variant::Null().ToString(); }), errors::InvalidUseOfNull);
     EXPECT_EQ(Variant().ToCurrency(), Currency(0));
     EXPECT_EQ(Variant().ToString(), u"");
 }
@@ -45,12 +37,12 @@ TEST(Variant, DivisionGivesDoubleAndChecksTheDivisor)
     EXPECT_EQ(q.VarType(), Variant::Type::Double);
     EXPECT_EQ(q.ToCurrency(), Currency::FromRaw(186667));
     EXPECT_EQ((Variant(Currency(56)) / Variant(u"4")).ToDouble(), 14.0);
-    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(Currency(0)); }), errors::DivisionByZero);
-    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(); }), errors::DivisionByZero);
-    EXPECT_EQ(errorNumberOf([] { Variant(Currency(1)) / Variant(u"x"); }), errors::TypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(Currency(1)) / Variant(Currency(0)); }), errors::DivisionByZero);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(Currency(1)) / Variant(); }), errors::DivisionByZero);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(Currency(1)) / Variant(u"x"); }), errors::TypeMismatch);
     // Null propagates; the conversion of the result is what fails.
     EXPECT_TRUE((Variant(Currency(1)) / Variant::Null()).IsNull());
-    EXPECT_EQ(errorNumberOf([] { (Variant(Currency(1)) / Variant::Null()).ToCurrency(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { (Variant(Currency(1)) / Variant::Null()).ToCurrency(); }), errors::InvalidUseOfNull);
 }
 
 TEST(Variant, ArithmeticTakesTheMorePreciseType)
@@ -62,7 +54,7 @@ TEST(Variant, ArithmeticTakesTheMorePreciseType)
     EXPECT_EQ(Variant(u"ab") + Variant(u"cd"), Variant(u"abcd"));
     EXPECT_EQ(Variant(u"2") + Variant(std::int16_t{3}), Variant(5.0));
     EXPECT_TRUE((Variant::Null() + Variant(1.0)).IsNull());
-    EXPECT_EQ(errorNumberOf([] { Variant(Currency::Max()) + Variant(Currency(1)); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(Currency::Max()) + Variant(Currency(1)); }), errors::Overflow);
 }
 
 TEST(Variant, TextOfValues)

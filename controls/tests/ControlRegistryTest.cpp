@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,12 +31,9 @@ TEST(ControlRegistry, UnknownIdentifierCannotCreateObject)
 {
     for (const QString &id :
          {u"Mixview.NoSuchForm"_qs, u""_qs, u"Tipcard.Tipcard2"_qs, u"Tipcard.Tipcard"_qs}) {
-        try {
-            controls::CreateControl(id, nullptr);
-            ADD_FAILURE() << id.toStdString();
-        } catch (const automation::Error &e) {
-            EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
-        }
+        SCOPED_TRACE(id.toStdString());
+        testsupport::ExpectError([&] { controls::CreateControl(id, nullptr); },
+                                 automation::errors::CannotCreateObject);
     }
 }
 

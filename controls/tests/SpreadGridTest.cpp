@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QScrollBar>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -165,14 +167,8 @@ TEST(SpreadGrid, BadIndexRaisesSubscriptOutOfRange)
         [&] { grid->SetText(1, 10'000'000, u"x"_qs); },
         [&] { grid->AddCellSpan(0, 1, 2, 1); },
     };
-    for (const auto &call : calls) {
-        try {
-            call();
-            ADD_FAILURE() << "no error";
-        } catch (const automation::Error &e) {
-            EXPECT_EQ(e.Number(), automation::errors::SubscriptOutOfRange);
-        }
-    }
+    for (const auto &call : calls)
+        testsupport::ExpectError(call, automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(grid->MaxRows(), 2);
 }
 

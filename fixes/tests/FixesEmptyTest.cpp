@@ -1,5 +1,7 @@
 #include <fixes/Fixes.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 // Before InitFixes every entry reads as the empty text or zero, without error.
@@ -21,10 +23,5 @@ TEST(FixesBeforeInit, EntriesAreEmptyAndFlagIsFalse)
 
 TEST(FixesBeforeInit, OutOfRangeIsAnErrorEvenWhenEmpty)
 {
-    try {
-        (void)fixes::WorkName(-999);
-        FAIL() << "no error";
-    } catch (const automation::Error &e) {
-        EXPECT_EQ(e.Number(), automation::errors::SubscriptOutOfRange);
-    }
+    testsupport::ExpectError([] { (void)fixes::WorkName(-999); }, automation::errors::SubscriptOutOfRange);
 }

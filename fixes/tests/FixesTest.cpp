@@ -1,5 +1,7 @@
 #include <fixes/Fixes.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -223,12 +225,7 @@ protected:
 
 TEST_P(FixesRangeTest, RaisesSubscriptOutOfRange)
 {
-    try {
-        GetParam().read();
-        FAIL() << "no error";
-    } catch (const automation::Error &e) {
-        EXPECT_EQ(e.Number(), automation::errors::SubscriptOutOfRange);
-    }
+    testsupport::ExpectError(GetParam().read, automation::errors::SubscriptOutOfRange);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, FixesRangeTest, ::testing::ValuesIn(kRangeCases),

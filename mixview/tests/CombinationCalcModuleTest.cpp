@@ -5,6 +5,8 @@
 
 #include <terracore/GreenData.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,24 +108,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalcSiteCorrectionTest, ::testing::ValuesIn(case
 
 TEST(CalcSiteCorrection, PitchZeroIsADivisionByZero)
 {
-    try {
-        CalcSiteCorrection(*Site(u"0", SoilType::HardRock, Direction::South, u"800"));
-        FAIL() << "no error";
-    } catch (const automation::Error &e) {
-        EXPECT_EQ(e.Number(), automation::errors::DivisionByZero);
-    }
+    testsupport::ExpectError([] { CalcSiteCorrection(*Site(u"0", SoilType::HardRock, Direction::South, u"800")); },
+                             automation::errors::DivisionByZero);
 }
 
 TEST(CalcSiteCorrection, MissingSiteIsAnObjectError)
 {
     terracore::GreenData design;
     design.SetSiteCondition(nullptr);
-    try {
-        CalcSiteCorrection(design);
-        FAIL() << "no error";
-    } catch (const automation::Error &e) {
-        EXPECT_EQ(e.Number(), automation::errors::ObjectVariableNotSet);
-    }
+    testsupport::ExpectError([&] { CalcSiteCorrection(design); }, automation::errors::ObjectVariableNotSet);
 }
 
 TEST(SlopeAngle, RoundsToOneDecimal)
