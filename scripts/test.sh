@@ -24,7 +24,6 @@ run_suite "$build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN_BUILD_BENCH=OFF
 
 fuzzers=(renewkit/fuzz/run-fuzz.sh)
