@@ -107,7 +107,8 @@ bool PrivateSession::StartBus()
     if (!WriteFile(config, QString::fromUtf8(BusConfig).arg(m_dir.path(), services)) ||
         !WriteFile(services + u"/Hourpane.GreenWaitWindow.service"_s,
                    u"[D-BUS Service]\nName=Hourpane.GreenWaitWindow\nExec=%1\n"_s.arg(
-                       QString::fromUtf8(HOURPANE_SERVER_PATH)))) {
+                       QString::fromUtf8(m_options.testHooks ? HOURPANE_TESTING_SERVER_PATH
+                                                             : HOURPANE_SERVER_PATH)))) {
         m_error = u"cannot write the bus configuration"_s;
         return false;
     }
@@ -117,8 +118,8 @@ bool PrivateSession::StartBus()
     env.insert(u"QT_QPA_PLATFORM"_s, m_options.withX ? u"xcb"_s : u"offscreen"_s);
     if (m_options.withX)
         env.insert(u"DISPLAY"_s, m_display);
-    if (m_options.testHooks)
-        env.insert(u"HOURPANE_TEST_HOOKS"_s, u"1"_s);
+    // Asked for in both cases: the installed server must not answer it.
+    env.insert(u"HOURPANE_TEST_HOOKS"_s, u"1"_s);
     // libxkbcommon-x11 strndup()s X11 atom names, which are counted and not
     // NUL-terminated; AddressSanitizer's strict_string_checks reads such an
     // argument up to a NUL and reports an overflow where strndup reads none.

@@ -19,7 +19,7 @@ public:
     struct Options
     {
         bool withX = true;     // Xvfb and the xcb platform; else offscreen
-        bool testHooks = true; // HOURPANE_TEST_HOOKS=1 for the server
+        bool testHooks = true; // the test build of the server, with its hooks; else the installed one
     };
 
     explicit PrivateSession(Options options);

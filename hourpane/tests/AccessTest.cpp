@@ -119,5 +119,23 @@ TEST_F(AccessTest, TheHostsEventsObjectRefusesOtherCallers)
     QDBusConnection::disconnectFromBus(u"foreign"_s);
 }
 
+// The installed server has no test hooks, whatever its environment asks for.
+class InstalledServerTest : public ServerFixture
+{
+protected:
+    testbus::PrivateSession::Options SessionOptions() const override { return {.withX = false, .testHooks = false}; }
+};
+
+TEST_F(InstalledServerTest, HasNoTestHooks)
+{
+    const auto window = Create();
+    QDBusMessage call = QDBusMessage::createMethodCall(window->ServerName(), u"/Hourpane/Testing"_s,
+                                                       u"Hourpane.Testing"_s, u"PressCancelButton"_s);
+    call << QVariant::fromValue(QDBusObjectPath(window->ObjectPath()));
+    const QDBusMessage reply = m_bus.call(call);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_FALSE(window->IsCencelButtonClicked());
+}
+
 } // namespace
 } // namespace hourpane::tests

@@ -11,7 +11,7 @@ namespace hourpane::tests {
 
 void ServerFixture::SetUp()
 {
-    m_session = std::make_unique<testbus::PrivateSession>(testbus::PrivateSession::Options{});
+    m_session = std::make_unique<testbus::PrivateSession>(SessionOptions());
     ASSERT_TRUE(m_session->IsValid()) << m_session->Error().toStdString();
     m_bus = m_session->Connect(u"host"_s);
     ASSERT_TRUE(m_bus.isConnected());

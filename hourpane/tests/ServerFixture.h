@@ -25,6 +25,8 @@ class ServerFixture : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    /// The session each test runs on; by default the test build of the server, with X.
+    virtual testbus::PrivateSession::Options SessionOptions() const { return {}; }
 
     std::unique_ptr<GreenWaitWindow> Create();
     QVariantMap State(const QString &server, const QString &path);

@@ -9,10 +9,11 @@ namespace hourpane {
 
 class ClassFactory;
 
-/// Test hooks at /Hourpane/Testing, exported only when the server runs with
-/// HOURPANE_TEST_HOOKS=1: a click on an object's cancel button and a
-/// read-only snapshot of its window. They let a test drive the window without
-/// an input device and watch it while its host is blocked.
+/// Test hooks at /Hourpane/Testing, exported only by the test build of the
+/// server (hourpane_testing) started with HOURPANE_TEST_HOOKS=1: a click on
+/// an object's cancel button and a read-only snapshot of its window. They
+/// let a test drive the window without an input device and watch it while
+/// its host is blocked.
 class TestHooks : public QObject, protected QDBusContext
 {
     Q_OBJECT

@@ -3,8 +3,10 @@
 
 #include "ClassFactory.h"
 #include "ClassFactoryAdaptor.h"
+#ifdef HOURPANE_TEST_HOOKS
 #include "TestHooks.h"
 #include "TestingAdaptor.h"
+#endif
 #include "WaitForm.h"
 #include "WindowApi.h"
 
@@ -23,7 +25,9 @@ namespace {
 
 const QString ServiceName = u"Hourpane.GreenWaitWindow"_s;
 const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
+#ifdef HOURPANE_TEST_HOOKS
 const QString TestingPath = u"/Hourpane/Testing"_s;
+#endif
 constexpr int BusWatchInterval = 1000;
 
 int RenderPng(const QString &file, const QString &caption)
@@ -58,12 +62,16 @@ int Serve()
     hourpane::ClassFactory factory(bus);
     new ClassFactoryAdaptor(&factory);
     bus.registerObject(FactoryPath, &factory);
+#ifdef HOURPANE_TEST_HOOKS
+    // Only the test build of the server has hooks; the installed one cannot
+    // be asked for them.
     std::unique_ptr<hourpane::TestHooks> hooks;
     if (hourpane::TestHooks::Requested()) {
         hooks = std::make_unique<hourpane::TestHooks>(factory);
         new TestingAdaptor(hooks.get());
         bus.registerObject(TestingPath, hooks.get());
     }
+#endif
     QObject::connect(&factory, &hourpane::ClassFactory::Finished, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Without its bus every client has left: the server ends as it does when
