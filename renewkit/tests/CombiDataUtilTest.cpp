@@ -1,4 +1,5 @@
 #include <renewkit/CombiDataUtil.h>
+#include <renewkit/CombiRefferenceListSerz.h>
 #include <renewkit/FileTable.h>
 
 #include "TestFiles.h"
@@ -116,6 +117,29 @@ TEST_F(CombiDataUtilTest, NameLengthCountsCodePageBytes)
     EXPECT_EQ(ToHex(nameField), "06 00 83 58 83 58 83 4C");
     EXPECT_EQ(ToHex(bytes.substr(20 + 18 + 8 + 8 + 24, 8)), "98 3A 00 00 00 00 00 00") << "B = 1.5";
     EXPECT_EQ(Load(bytes)->Item(1)->PlantName(), u"ススキ");
+}
+
+TEST_F(CombiDataUtilTest, WritesEveryFieldInItsPlace)
+{
+    // Ten distinct values: a write order that swapped any two fields shows here.
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->Add(NamedItem(101, u"ススキ", 15000));
+    EXPECT_EQ(ToHex(Save(list)), ToHex(FileBuilder().ListHeader(1).Item(101, 2, Susuki, 15000).Bytes()));
+}
+
+TEST_F(CombiDataUtilTest, VersionWrittenIsTenWhateverTheCallerPasses)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->Add(NamedItem(5, u"", 0));
+    const std::string expected = FileBuilder().ListHeader(1).Item(5, 2, "", 0).Bytes();
+    for (std::int32_t formatVer : {10, 0, 9, 11, -1}) {
+        FileTable &table = FileTable::Instance();
+        const std::int16_t number = table.FreeFile();
+        table.Open(number, dir.Path("serialized.dat"), FileMode::Output);
+        CombiRefferenceListSerz().Serialize(list, number, formatVer);
+        table.Close(number);
+        EXPECT_EQ(ToHex(ReadAll(dir.Path("serialized.dat"))), ToHex(expected)) << formatVer;
+    }
 }
 
 TEST_F(CombiDataUtilTest, ReadsEveryFieldOfABuiltFile)

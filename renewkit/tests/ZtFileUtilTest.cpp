@@ -39,10 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PathCase{"fileNameOfAFullPath", &ZtFileUtil::GetFileName, u"/dir/name.txt", u"name.txt"},
         PathCase{"fileNameWithoutDot", &ZtFileUtil::GetFileName, u"/dir/name", u""},
+        PathCase{"fileNameMarkBeforeDrive", &ZtFileUtil::GetFileName, u"C:/dir/name.txt", u"name.txt"},
+        PathCase{"fileNameDotOnlyInTheDir", &ZtFileUtil::GetFileName, u"/dir.d/name", u"name"},
         PathCase{"fileNameAfterDrive", &ZtFileUtil::GetFileName, u"C:name.txt", u"name.txt"},
         PathCase{"fileNameAlone", &ZtFileUtil::GetFileName, u"name.txt", u"name.txt"},
         PathCase{"fileNameJapanese", &ZtFileUtil::GetFileName, u"/配合/登録値.dat", u"登録値.dat"},
         PathCase{"dirOfAFullPath", &ZtFileUtil::GetDir, u"/dir/name.txt", u"/dir/"},
+        PathCase{"dirWithDrive", &ZtFileUtil::GetDir, u"C:/dir/name.txt", u"C:/dir/"},
+        PathCase{"dirOfADriveName", &ZtFileUtil::GetDir, u"C:name.txt", u"C:"},
+        PathCase{"dirDotOnlyInTheDir", &ZtFileUtil::GetDir, u"/dir.d/name", u"/dir.d/"},
         PathCase{"dirWithoutDot", &ZtFileUtil::GetDir, u"/dir/sub", u"/dir/sub"},
         PathCase{"dirOfANameAlone", &ZtFileUtil::GetDir, u"name.txt", u"name.txt"},
         PathCase{"extOfTwoDots", &ZtFileUtil::GetFileExt, u"a.b.txt", u"txt"},
@@ -111,6 +116,22 @@ TEST_F(ZtFileUtilDirEx, AdmitsDirectoriesAndHiddenEntriesOnlyByTheMask)
     EXPECT_EQ(DirEx(dir.Text(".hidden")), u"");
     EXPECT_EQ(DirEx(dir.Text(".hidden"), ZtFileUtil::AttrHidden), u".hidden");
     EXPECT_EQ(DirEx(dir.Text(".*"), ZtFileUtil::AttrHidden | ZtFileUtil::AttrDirectory), u".hidden");
+}
+
+TEST_F(ZtFileUtilDirEx, PassesOverEntriesTheMaskExcludes)
+{
+    std::filesystem::create_directory(dir.Path("Adir")); // sorts before every file
+    EXPECT_EQ(DirEx(dir.Text("*")), u"CombiData.dat");
+    EXPECT_EQ(DirEx(dir.Text("*"), ZtFileUtil::AttrDirectory), u"Adir");
+    EXPECT_EQ(DirEx(dir.Text("*"), ZtFileUtil::AttrHidden), u".hidden");
+    EXPECT_EQ(DirEx(dir.Text("s*")), u"");
+}
+
+TEST_F(ZtFileUtilDirEx, ReadOnlyFilesAreOrdinaryFiles)
+{
+    std::filesystem::permissions(dir.Path("CombiData.dat"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(DirEx(dir.Text("CombiData.dat")), u"CombiData.dat");
+    EXPECT_EQ(DirEx(dir.Text("CombiData.*")), u"CombiData.dat");
 }
 
 TEST_F(ZtFileUtilDirEx, ListsADirectoryEndingInTheMark)

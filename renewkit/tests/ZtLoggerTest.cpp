@@ -64,6 +64,7 @@ TEST_F(ZtLoggerTest, RefusesToLogBeforeStartLogging)
     const automation::Error error = Raised([&] { logger.LogEvent(u"abc", 1); });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x80040201u));
     EXPECT_EQ(error.Description(), u"最初にStartLoggingメソッドを実行して下さい。");
+    EXPECT_EQ(error.Source(), u"Renewkit") << "the program's name, as for errors without a source of their own";
     EXPECT_EQ(logger.LogPath(), u"");
 }
 
