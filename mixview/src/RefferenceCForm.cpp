@@ -30,14 +30,25 @@ QString Formatted(automation::Currency value, std::u16string_view pattern)
     return QString::fromStdU16String(automation::FormatNumber(value, pattern));
 }
 
+// A text of the result box in its colour. The box has the window
+// background, so its children would draw with the text colour of that
+// background; they keep the colour given here instead.
+void SetBoxTextColor(QLabel *label, const QColor &color)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    label->setForegroundRole(QPalette::WindowText);
+}
+
+const QColor BoxValueColor(0, 0, 0);
+
 QLabel *BoxText(QWidget *box, const QString &name, const QString &text, int left, int top,
                 const QColor &color)
 {
     auto *label = new QLabel(text, box);
     label->setObjectName(name);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    SetBoxTextColor(label, color);
     label->adjustSize();
     controls::MoveTwips(label, left, top);
     return label;
@@ -51,6 +62,7 @@ public:
         : QLabel(parent)
     {
         setObjectName(name);
+        SetBoxTextColor(this, BoxValueColor);
         controls::SetGeometryTwips(this, left, top, width, height);
         m_designWidth = this->width();
     }
@@ -92,7 +104,7 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
     controls::SetGeometryTwips(box, 7710, 1260, 3735, 3015);
 
     const QColor &blue = frame::SectionTitleColor;
-    const QColor black(0, 0, 0);
+    const QColor &black = BoxValueColor;
     BoxText(box, u"CLabel"_s, u"C"_s, 330, 240, blue);
     BoxText(box, u"EqualLabel(0)"_s, u"="_s, 570, 240, blue);
     BoxText(box, u"FormulaCLabel"_s, u"c1 × c2 × c3 × c4"_s, 750, 240, black);

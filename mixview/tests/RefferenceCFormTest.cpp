@@ -3,6 +3,9 @@
 #include "PanelTestSupport.h"
 #include "SampleDesign.h"
 
+#include <QImage>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +202,47 @@ TEST_F(RefferenceCFormTest, TableHasItsFixedContent)
     EXPECT_EQ(t.BackColor(3, 3), QColor(255, 255, 255));
     EXPECT_EQ(Text(u"FormulaCProcessLabel"), u"1.00"_s);
     EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
+}
+
+// The colour a label draws its text with.
+QColor DrawnColor(const QLabel &label)
+{
+    return label.palette().color(label.foregroundRole());
+}
+
+TEST_F(RefferenceCFormTest, ResultBoxCaptionsAreDarkBlueAndValuesBlack)
+{
+    SetSite(u"0.5", SoilType::HardRock, Direction::South, u"800");
+    Show();
+    const QColor darkBlue(0, 0, 128);
+    const QColor black(0, 0, 0);
+    for (const char16_t *name : {u"CLabel", u"EqualLabel(0)", u"EqualLabel(1)", u"EqualLabel(2)",
+                                 u"SiteCaptionLabel(0)", u"SiteCaptionLabel(1)", u"SiteCaptionLabel(2)",
+                                 u"SiteCaptionLabel(3)"})
+        EXPECT_EQ(DrawnColor(Child<QLabel>(panel, QString::fromUtf16(name))), darkBlue)
+            << QString::fromUtf16(name).toStdString();
+    for (const char16_t *name : {u"FormulaCLabel", u"FormulaCProcessLabel", u"CorrectionCLabel",
+                                 u"SlopePitchLabel", u"SoilTypeLabel", u"DirectionLabel", u"PrecipitationLabel"})
+        EXPECT_EQ(DrawnColor(Child<QLabel>(panel, QString::fromUtf16(name))), black)
+            << QString::fromUtf16(name).toStdString();
+    EXPECT_EQ(Child<QLabel>(panel, u"SiteCaptionLabel(0)"_s).text(), u"のり面勾配："_s);
+    EXPECT_EQ(Child<QLabel>(panel, u"SiteCaptionLabel(3)"_s).text(), u"降水量："_s);
+    EXPECT_EQ(Child<QLabel>(panel, u"FormulaCLabel"_s).text(), u"c1 × c2 × c3 × c4"_s);
+}
+
+TEST_F(RefferenceCFormTest, ResultBoxCaptionsAreDrawnBlue)
+{
+    // What the screen shows: the darkest pixel of the "C" is a blue one.
+    const QImage image = Child<QLabel>(panel, u"CLabel"_s).grab().toImage();
+    QColor darkest(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness())
+                darkest = c;
+        }
+    EXPECT_LT(darkest.red(), 64);
+    EXPECT_GT(darkest.blue(), darkest.red() + 40);
 }
 
 TEST_F(RefferenceCFormTest, CaptionNamesTheBookEvenWithTheCatalogue)
