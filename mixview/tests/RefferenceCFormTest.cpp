@@ -216,13 +216,14 @@ TEST_F(RefferenceCFormTest, ResultBoxCaptionsAreDarkBlueAndValuesBlack)
     Show();
     const QColor darkBlue(0, 0, 128);
     const QColor black(0, 0, 0);
-    for (const char16_t *name : {u"CLabel", u"EqualLabel(0)", u"EqualLabel(1)", u"EqualLabel(2)",
-                                 u"SiteCaptionLabel(0)", u"SiteCaptionLabel(1)", u"SiteCaptionLabel(2)",
-                                 u"SiteCaptionLabel(3)"})
+    for (const char16_t *name :
+         {u"CLabel", u"EqualLabel(0)", u"EqualLabel(1)", u"EqualLabel(2)", u"SiteCaptionLabel(0)",
+          u"SiteCaptionLabel(1)", u"SiteCaptionLabel(2)", u"SiteCaptionLabel(3)"})
         EXPECT_EQ(DrawnColor(Child<QLabel>(panel, QString::fromUtf16(name))), darkBlue)
             << QString::fromUtf16(name).toStdString();
-    for (const char16_t *name : {u"FormulaCLabel", u"FormulaCProcessLabel", u"CorrectionCLabel",
-                                 u"SlopePitchLabel", u"SoilTypeLabel", u"DirectionLabel", u"PrecipitationLabel"})
+    for (const char16_t *name :
+         {u"FormulaCLabel", u"FormulaCProcessLabel", u"CorrectionCLabel", u"SlopePitchLabel",
+          u"SoilTypeLabel", u"DirectionLabel", u"PrecipitationLabel"})
         EXPECT_EQ(DrawnColor(Child<QLabel>(panel, QString::fromUtf16(name))), black)
             << QString::fromUtf16(name).toStdString();
     EXPECT_EQ(Child<QLabel>(panel, u"SiteCaptionLabel(0)"_s).text(), u"のり面勾配："_s);
