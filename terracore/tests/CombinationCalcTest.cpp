@@ -100,6 +100,16 @@ const Wm2Case Wm2Cases[] = {
     {"NegativeFactorsAllowed", {u"1", u"1", u"-2", u"1", u"1", u"1", u"1"}, u"-0.5", u"-0.5"},
     {"NegativeAOtherThanUnset", {u"-998", u"1", u"1", u"1", u"1", u"1", u"1"}, u"-998", u"-998"},
     {"SmallFactorsBigQuotient", {u"1", u"0.0001", u"0.0001", u"1", u"1", u"1", u"1"}, u"100000000", u"10000"},
+    // The product is formed C × B × D × E × F × G from the left in double
+    // precision: then 13.446 ÷ 19.92 is the double written 0.675, while grouping
+    // from the right or dividing A by one factor after the other gives
+    // 0.6749999999999999 and so 0.67; likewise 0.025, not 0.024999999999999998,
+    // without B.
+    {"ProductFromTheLeft", {u"13.446", u"8", u"5", u"6.64", u"1", u"0.1", u"0.75"}, u"0.68", u"5.4"},
+    {"ProductWithoutBFromTheLeft",
+     {u"148.4028", u"1", u"4.2", u"7.5", u"7.5", u"8.32", u"3.02"},
+     u"0.03",
+     u"0.03"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Factors, Wm2Test, ::testing::ValuesIn(Wm2Cases),
@@ -235,6 +245,14 @@ TEST(CombinationElementTest, Wm3OverflowsWhenTheProductLeavesTheRange)
     ExpectError([&] { row->GetWm3(Variant(std::int16_t{5})); }, errors::Overflow, u"CombinationElement");
 }
 
+TEST(CombinationElementTest, Wm3OverflowsWhenTheQuotientLeavesTheRange)
+{
+    // 900 000 000 000 × 100 still fits; ÷ 0.001 does not.
+    const auto row = RowOf(u"900000000000");
+    EXPECT_EQ(row->GetWm3(Variant(std::int16_t{1})), Money(u"90000000000000"));
+    ExpectError([&] { row->GetWm3(Variant(0.001)); }, errors::Overflow, u"CombinationElement");
+}
+
 TEST(CombinationElementTest, CopyWritesAllTwelveValuesAndLeavesTheSource)
 {
     const auto source = Row(Sample);
@@ -356,7 +374,18 @@ TEST(CombinationCalcTableTest, SumOutsideTheRangeOverflows)
     table.Add(RowOf(u"500000000000000"));
     table.Add(RowOf(u"500000000000000"));
     ExpectError([&] { table.TotalWm2(); }, errors::Overflow, u"CombinationCalcTable");
+    ExpectError([&] { table.TotalWm2WithoutDepth(); }, errors::Overflow, u"CombinationCalcTable");
     ExpectError([&] { table.TotalA(); }, errors::Overflow, u"CombinationCalcTable");
+}
+
+TEST(CombinationCalcTableTest, Wm3SumOutsideTheRangeOverflows)
+{
+    // Each row's 500 000 000 000 000 per m³ fits; their sum does not.
+    CombinationCalcTable table;
+    table.Add(RowOf(u"5000000000000"));
+    EXPECT_EQ(table.TotalWm3(Money(u"1")), Money(u"500000000000000"));
+    table.Add(RowOf(u"5000000000000"));
+    ExpectError([&] { table.TotalWm3(Money(u"1")); }, errors::Overflow, u"CombinationCalcTable");
 }
 
 TEST(CombinationCalcTableTest, MissingRowObjectIsReported)

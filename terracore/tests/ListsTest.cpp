@@ -303,6 +303,9 @@ TEST(IntegerListTest, MoreValuesThanASixteenBitCountOverflow)
         list.Add(static_cast<std::int16_t>(i % 100));
     ExpectError([&] { list.Count(); }, errors::Overflow, u"IntegerList");
     ExpectError([&] { list.GetClone(); }, errors::Overflow, u"IntegerList");
+    const auto target = std::make_shared<IntegerList>();
+    ExpectError([&] { list.Copy(target); }, errors::Overflow, u"IntegerList");
+    EXPECT_EQ(target->Count(), 0);
     list.Remove(1);
     EXPECT_EQ(list.Count(), 32767);
 }
