@@ -104,11 +104,12 @@ bool PrivateSession::StartBus()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString config = m_dir.filePath(u"bus.conf"_s);
+    const QString server =
+        QString::fromUtf8(m_options.testHooks ? HOURPANE_TESTING_SERVER_PATH : HOURPANE_SERVER_PATH);
     if (!WriteFile(config, QString::fromUtf8(BusConfig).arg(m_dir.path(), services)) ||
-        !WriteFile(services + u"/Hourpane.GreenWaitWindow.service"_s,
-                   u"[D-BUS Service]\nName=Hourpane.GreenWaitWindow\nExec=%1\n"_s.arg(
-                       QString::fromUtf8(m_options.testHooks ? HOURPANE_TESTING_SERVER_PATH
-                                                             : HOURPANE_SERVER_PATH)))) {
+        (m_options.startsServer &&
+         !WriteFile(services + u"/Hourpane.GreenWaitWindow.service"_s,
+                    u"[D-BUS Service]\nName=Hourpane.GreenWaitWindow\nExec=%1\n"_s.arg(server)))) {
         m_error = u"cannot write the bus configuration"_s;
         return false;
     }

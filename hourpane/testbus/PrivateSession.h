@@ -18,8 +18,9 @@ class PrivateSession
 public:
     struct Options
     {
-        bool withX = true;     // Xvfb and the xcb platform; else offscreen
-        bool testHooks = true; // the test build of the server, with its hooks; else the installed one
+        bool withX = true;        // Xvfb and the xcb platform; else offscreen
+        bool testHooks = true;    // the test build of the server, with its hooks; else the installed one
+        bool startsServer = true; // a service file for the server; else nothing can start one
     };
 
     explicit PrivateSession(Options options);

@@ -5,6 +5,7 @@
 #include <automation/Error.h>
 
 #include <QDBusMessage>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,46 @@ TEST_F(GreenWaitWindowTest, MembersStartWithTheirDefaults)
     EXPECT_FALSE(window->IsCencelButtonClicked());
     EXPECT_EQ(window->LabelCaption(), u"Word文章を作成中です・・・"_s);
     EXPECT_TRUE(window->ObjectPath().startsWith(u"/Hourpane/GreenWaitWindow/"_s));
+}
+
+// The interface as a host finds it on the bus: its members in their order,
+// with their types and access.
+TEST_F(GreenWaitWindowTest, InterfaceHasItsMembersInOrder)
+{
+    auto window = Create();
+    const QDBusMessage introspect =
+        QDBusMessage::createMethodCall(window->ServerName(), window->ObjectPath(),
+                                       u"org.freedesktop.DBus.Introspectable"_s, u"Introspect"_s);
+    QXmlStreamReader xml(m_bus.call(introspect).arguments().value(0).toString());
+    QStringList members;
+    bool inInterface = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"interface"_s) {
+            inInterface = xml.attributes().value(u"name"_s) == u"Hourpane.GreenWaitWindow"_s;
+        } else if (xml.isEndElement() && xml.name() == u"interface"_s) {
+            inInterface = false;
+        } else if (inInterface && xml.isStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == u"property"_s)
+                members << u"property %1 %2 %3"_s.arg(a.value(u"name"_s), a.value(u"type"_s),
+                                                      a.value(u"access"_s));
+            else if (xml.name() == u"method"_s || xml.name() == u"signal"_s)
+                members << xml.name().toString() + u' ' + a.value(u"name"_s).toString();
+            else if (xml.name() == u"arg"_s && !members.isEmpty())
+                members.back() += u" %1:%2"_s.arg(a.value(u"type"_s), a.value(u"direction"_s));
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(members, (QStringList{
+                           u"property ButtonVisible b readwrite"_s,
+                           u"property IsCencelButtonClicked b read"_s,
+                           u"property LabelCaption s readwrite"_s,
+                           u"method StartAnime i:in"_s,
+                           u"method StopAnime"_s,
+                           u"method Release"_s,
+                           u"signal OnCancelButtonClicked"_s,
+                       }));
 }
 
 TEST_F(GreenWaitWindowTest, LabelCaptionKeepsEveryText)
@@ -118,18 +159,54 @@ TEST_F(GreenWaitWindowTest, StopThenStartContinuesFromTheFrameOnShow)
     EXPECT_TRUE(running.value(u"SurfaceMatchesFrame"_s).toBool());
 }
 
-TEST_F(GreenWaitWindowTest, AServerThatCannotBeReachedIsAnError)
+// The timer runs from the moment the window is loaded; StartAnime turns on a
+// timer that is already on, which leaves it as it runs. A host that calls
+// StartAnime more often than every 800 ms still sees the animation go on.
+TEST_F(GreenWaitWindowTest, RepeatedStartAnimeKeepsTheAnimationGoing)
 {
-    QDBusConnection nowhere = QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s);
+    auto window = Create();
+    window->StartAnime(0);
+    const qint64 ticks = State(*window).value(u"TickCount"_s).toLongLong();
+    for (int i = 0; i < 12; ++i) {
+        Spin(250);
+        window->StartAnime(0);
+    }
+    EXPECT_GE(State(*window).value(u"TickCount"_s).toLongLong(), ticks + 2);
+}
+
+// Creating a window on bus fails as an object that cannot be created.
+void ExpectNotCreated(const QDBusConnection &bus)
+{
     try {
-        GreenWaitWindow window(nowhere);
-        FAIL() << "created a window without a bus";
+        GreenWaitWindow window(bus);
+        ADD_FAILURE() << "created a window without a server";
     } catch (const automation::Error &error) {
         EXPECT_EQ(error.Number(), automation::errors::CannotCreateObject);
         EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
         EXPECT_NE(error.Description().find(u"起動できません"), std::u16string::npos);
     }
+}
+
+TEST_F(GreenWaitWindowTest, AServerThatCannotBeReachedIsAnError)
+{
+    ExpectNotCreated(QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, u"nowhere"_s));
     QDBusConnection::disconnectFromBus(u"nowhere"_s);
+}
+
+// A bus that has no server to start: creating a window is the error of an
+// object that cannot be created.
+class NoServerTest : public ServerFixture
+{
+protected:
+    testbus::PrivateSession::Options SessionOptions() const override
+    {
+        return {.withX = false, .testHooks = false, .startsServer = false};
+    }
+};
+
+TEST_F(NoServerTest, CreatingAWindowIsAnError)
+{
+    ExpectNotCreated(m_bus);
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,40 @@ TEST_F(LifetimeTest, ServerEndsWhenTheOwnerWindowIsDestroyed)
         EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
         EXPECT_FALSE(error.Description().empty());
     }
+}
+
+// A server that has gone is reported by every member of the host's window, the
+// property reads and writes as well as the methods; releasing the window is
+// not an error.
+TEST_F(LifetimeTest, EveryMemberReportsAServerThatHasGone)
+{
+    auto window = Create();
+    const QString server = window->ServerName();
+    const auto pid = static_cast<pid_t>(m_session->ServerPid());
+    ASSERT_NE(pid, 0);
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(WaitUntil([&] { return !ServerRuns(server); }));
+    const std::vector<std::pair<const char *, std::function<void()>>> members = {
+        {"SetButtonVisible", [&] { window->SetButtonVisible(false); }},
+        {"ButtonVisible", [&] { window->ButtonVisible(); }},
+        {"IsCencelButtonClicked", [&] { window->IsCencelButtonClicked(); }},
+        {"SetLabelCaption", [&] { window->SetLabelCaption(u"作業中"_s); }},
+        {"LabelCaption", [&] { window->LabelCaption(); }},
+        {"StartAnime", [&] { window->StartAnime(0); }},
+        {"StopAnime", [&] { window->StopAnime(); }},
+    };
+    for (const auto &[name, call] : members) {
+        SCOPED_TRACE(name);
+        try {
+            call();
+            ADD_FAILURE() << "a call into a server that has gone succeeded";
+        } catch (const automation::Error &error) {
+            EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
+            EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
+            EXPECT_NE(error.Description().find(u"切断されました"), std::u16string::npos);
+        }
+    }
+    EXPECT_NO_THROW(window.reset());
 }
 
 // Two hosts hold objects: the server outlives the first one killed and ends

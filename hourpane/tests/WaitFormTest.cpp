@@ -82,6 +82,7 @@ TEST_F(WaitFormTest, MessagesUseTheirFontAndTexts)
         EXPECT_EQ(QFontInfo(label->font()).family(), u"IPAPGothic"_s);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(160, 128, 64));
     }
+    EXPECT_EQ(doing->alignment(), Qt::AlignCenter);
     EXPECT_EQ(cancel->geometry().topLeft(), QPoint(134, 48));
     EXPECT_EQ(cancel->height(), 16);
     EXPECT_EQ(cancel->width(), cancel->sizeHint().width());
@@ -167,7 +168,24 @@ TEST_F(WaitFormTest, RendersItsColours)
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(240, 240, 192));
     EXPECT_EQ(QColor(image.pixel(6, 60)), QColor(192, 160, 96));   // frame, left edge
     EXPECT_EQ(QColor(image.pixel(384, 60)), QColor(192, 160, 96)); // frame, right edge
-    EXPECT_EQ(QColor(image.pixel(9, 60)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(7, 60)), QColor(192, 160, 96));   // two pixels wide
+    EXPECT_EQ(QColor(image.pixel(383, 60)), QColor(192, 160, 96));
+    EXPECT_EQ(QColor(image.pixel(60, 7)), QColor(192, 160, 96));
+    EXPECT_EQ(QColor(image.pixel(60, 121)), QColor(192, 160, 96));
+    EXPECT_EQ(QColor(image.pixel(8, 60)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(382, 60)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(60, 8)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(60, 120)), QColor(240, 240, 192));
+    // The working message is drawn in its colour on the window's background:
+    // the label has none of its own.
+    const QRect doing(134, 48, 229, 21);
+    EXPECT_EQ(QColor(image.pixel(doing.left() + 1, doing.top() + 1)), QColor(240, 240, 192));
+    EXPECT_EQ(QColor(image.pixel(doing.right() - 1, doing.bottom() - 1)), QColor(240, 240, 192));
+    int inMessageColour = 0;
+    for (int y = doing.top(); y <= doing.bottom(); ++y)
+        for (int x = doing.left(); x <= doing.right(); ++x)
+            inMessageColour += QColor(image.pixel(x, y)) == QColor(160, 128, 64) ? 1 : 0;
+    EXPECT_GT(inMessageColour, 0);
     const QImage surface = image.copy(14, 14, 100, 100).convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(surface, AnimationFrames::Draw()[0]);
 }

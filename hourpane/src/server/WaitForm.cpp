@@ -193,7 +193,11 @@ void WaitForm::SetCancelButtonEnabled(bool value)
 void WaitForm::StartAnime()
 {
     EnsureLoaded();
-    d->timer1->start();
+    // Turning on a running timer leaves it running at its pace: restarting
+    // it would hold the animation (and the owner check) back for as long as
+    // the host keeps calling.
+    if (!d->timer1->isActive())
+        d->timer1->start();
 }
 
 void WaitForm::StopAnime()
