@@ -120,6 +120,23 @@ TEST(TipcardForm, IsATitledToolWindow)
     EXPECT_EQ(Child<QLabel>(form, u"TitleLabel"_s).palette().color(QPalette::WindowText), QColor(192, 64, 0));
 }
 
+TEST(TipcardForm, HasItsDesignElements)
+{
+    mixview::TipcardForm form;
+    EXPECT_EQ(form.size(), QSize(controls::TwipsToPixels(3975), controls::TwipsToPixels(2175)));
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_TRUE(form.autoFillBackground());
+    const auto &title = Child<QLabel>(form, u"TitleLabel"_s);
+    EXPECT_EQ(title.text(), u"～ ワンポイント アドバイス ～"_s);
+    EXPECT_EQ(title.pos(), QPoint(controls::TwipsToPixels(720), controls::TwipsToPixels(180)));
+    EXPECT_EQ(title.font().family(), u"ＭＳ Ｐゴシック"_s);
+    EXPECT_EQ(title.font().pointSizeF(), 12.0);
+    EXPECT_FALSE(title.autoFillBackground());
+    EXPECT_EQ(Child(form, u"TipcardPicture"_s).geometry(), controls::TwipsToPixels(30, 30, 510, 555));
+    const auto &close = Child<QPushButton>(form, u"CloseButton"_s);
+    EXPECT_EQ(close.geometry(), controls::TwipsToPixels(2940, 1680, 975, 435));
+}
+
 TEST(TipcardForm, UnknownAdviceRaisesTheRegistryError)
 {
     mixview::TipcardForm form;
