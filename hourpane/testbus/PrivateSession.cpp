@@ -121,6 +121,8 @@ bool PrivateSession::StartBus()
         env.insert(u"DISPLAY"_s, m_display);
     // Asked for in both cases: the installed server must not answer it.
     env.insert(u"HOURPANE_TEST_HOOKS"_s, u"1"_s);
+    if (m_options.unusedLimitMs > 0)
+        env.insert(u"HOURPANE_UNUSED_LIMIT_MS"_s, QString::number(m_options.unusedLimitMs));
     // libxkbcommon-x11 strndup()s X11 atom names, which are counted and not
     // NUL-terminated; AddressSanitizer's strict_string_checks reads such an
     // argument up to a NUL and reports an overflow where strndup reads none.

@@ -21,6 +21,7 @@ public:
         bool withX = true;        // Xvfb and the xcb platform; else offscreen
         bool testHooks = true;    // the test build of the server, with its hooks; else the installed one
         bool startsServer = true; // a service file for the server; else nothing can start one
+        int unusedLimitMs = 0;    // how long the test server waits to be used; 0: its own limit
     };
 
     explicit PrivateSession(Options options);

@@ -216,5 +216,36 @@ TEST_F(LifetimeTest, AnimationGoesOnWhileTheHostThreadIsBlocked)
     host->waitForFinished();
 }
 
+// A server the bus started for a caller that never asked for an object (a
+// ping, a host gone before its first call) does not stay behind; once it has
+// an object, the limit no longer applies.
+class UnusedServerTest : public ServerFixture
+{
+protected:
+    static constexpr int Limit = 600;
+    testbus::PrivateSession::Options SessionOptions() const override
+    {
+        return {.withX = false, .unusedLimitMs = Limit};
+    }
+};
+
+TEST_F(UnusedServerTest, ServerNobodyUsesEnds)
+{
+    const QString name = u"Hourpane.GreenWaitWindow"_s;
+    const QDBusMessage ping = QDBusMessage::createMethodCall(name, u"/"_s, u"org.freedesktop.DBus.Peer"_s,
+                                                             u"Ping"_s);
+    ASSERT_EQ(m_bus.call(ping).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(ServerRuns(name));
+    EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(name); }, 10000));
+}
+
+TEST_F(UnusedServerTest, ServerWithAnObjectStays)
+{
+    auto window = Create();
+    Spin(3 * Limit);
+    EXPECT_TRUE(ServerRuns(window->ServerName()));
+    EXPECT_FALSE(window->IsCencelButtonClicked());
+}
+
 } // namespace
 } // namespace hourpane::tests

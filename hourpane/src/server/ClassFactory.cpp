@@ -3,17 +3,20 @@
 #include "GreenWaitWindow.h"
 
 #include <QDBusConnectionInterface>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace hourpane {
 
-ClassFactory::ClassFactory(const QDBusConnection &connection, QObject *parent)
+ClassFactory::ClassFactory(const QDBusConnection &connection, std::chrono::milliseconds unusedLimit,
+                           QObject *parent)
     : QObject(parent), m_connection(connection),
       m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
     connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this, &ClassFactory::ClientLeft);
+    m_unused.setSingleShot(true);
+    connect(&m_unused, &QTimer::timeout, this, &ClassFactory::FinishIfEmpty);
+    m_unused.start(unusedLimit);
 }
 
 ClassFactory::~ClassFactory() = default;
@@ -26,6 +29,7 @@ GreenWaitWindow *ClassFactory::Find(const QString &path) const
 
 QDBusObjectPath ClassFactory::CreateInstance()
 {
+    m_unused.stop();
     const QString client = calledFromDBus() ? message().service() : QString();
     const QString path = u"/Hourpane/GreenWaitWindow/%1"_s.arg(m_next++);
     auto object = std::make_unique<GreenWaitWindow>(m_connection, path, client);

@@ -5,7 +5,9 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -16,12 +18,15 @@ class GreenWaitWindow;
 /// The class factory at /Hourpane/GreenWaitWindow. It keeps the objects it
 /// created and ends the server when the last one is gone: released, dropped
 /// because its client left the bus, or when an owner window has vanished.
+/// A server that nobody asks for an object within unusedLimit ends too: the
+/// bus starts it for any call to its name, and the caller may be gone.
 class ClassFactory : public QObject, protected QDBusContext
 {
     Q_OBJECT
 
 public:
-    explicit ClassFactory(const QDBusConnection &connection, QObject *parent = nullptr);
+    ClassFactory(const QDBusConnection &connection, std::chrono::milliseconds unusedLimit,
+                 QObject *parent = nullptr);
     ~ClassFactory() override;
 
     /// The object at path, or null.
@@ -42,6 +47,7 @@ private:
     QDBusConnection m_connection;
     QDBusServiceWatcher m_clients;
     std::map<QString, std::unique_ptr<GreenWaitWindow>> m_objects;
+    QTimer m_unused;
     quint64 m_next = 1;
 };
 

@@ -17,6 +17,7 @@
 #include <QDBusMessage>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,19 @@ const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
 const QString TestingPath = u"/Hourpane/Testing"_s;
 #endif
 constexpr int BusWatchInterval = 1000;
+constexpr std::chrono::milliseconds UnusedLimit{30000};
+
+std::chrono::milliseconds UnusedServerLimit()
+{
+#ifdef HOURPANE_TEST_HOOKS
+    // The tests shorten the wait for a server nobody uses.
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("HOURPANE_UNUSED_LIMIT_MS", &ok);
+    if (ok && ms > 0)
+        return std::chrono::milliseconds{ms};
+#endif
+    return UnusedLimit;
+}
 
 int RenderPng(const QString &file, const QString &caption)
 {
@@ -59,7 +73,7 @@ int Serve()
         std::fprintf(stderr, "hourpane: no session bus: %s\n", qUtf8Printable(bus.lastError().message()));
         return 1;
     }
-    hourpane::ClassFactory factory(bus);
+    hourpane::ClassFactory factory(bus, UnusedServerLimit());
     new ClassFactoryAdaptor(&factory);
     bus.registerObject(FactoryPath, &factory);
 #ifdef HOURPANE_TEST_HOOKS
