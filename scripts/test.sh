@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs every test twice: once in a
 # warnings-as-errors build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; finally runs the fuzzers for a bounded time.
+# UndefinedBehaviorSanitizer; then runs the main job as the README does;
+# finally runs the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,6 +26,9 @@ echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN_BUILD_BENCH=OFF
+
+echo "== the main job, as the README runs it"
+BUILD_DIR="$build/sample" bash scripts/run-sample.sh
 
 fuzzers=(renewkit/fuzz/run-fuzz.sh)
 if [ -f "${fuzzers[0]}" ]; then
