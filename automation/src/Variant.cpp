@@ -4,8 +4,10 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace automation {
 
@@ -14,6 +16,14 @@ namespace {
 [[noreturn]] void typeMismatch() { Raise(errors::TypeMismatch); }
 [[noreturn]] void invalidNull() { Raise(errors::InvalidUseOfNull); }
 [[noreturn]] void overflow() { Raise(errors::Overflow); }
+
+// The run time reads "True" and "False" in any letter case.
+bool equalsIgnoringCase(std::u16string_view text, std::u16string_view word)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(),
+                                                    [&](char16_t a, char16_t b) { return lower(a) == lower(b); });
+}
 
 double parseDouble(const std::u16string &text)
 {
@@ -146,7 +156,11 @@ bool Variant::IsNumeric() const noexcept
     switch (VarType()) {
     case Type::Null:
     case Type::Object: return false;
-    case Type::String: return detail::ReadDecimal(std::get<std::u16string>(m_value)).has_value();
+    case Type::String: {
+        // "1e400" has the form of a number but converts to none: the conversion overflows.
+        const auto decimal = detail::ReadDecimal(std::get<std::u16string>(m_value));
+        return decimal && std::isfinite(decimal->ToDouble());
+    }
     default: return true;
     }
 }
@@ -202,9 +216,9 @@ bool Variant::ToBoolean() const
         return std::get<bool>(m_value);
     if (VarType() == Type::String) {
         const auto &text = std::get<std::u16string>(m_value);
-        if (text == u"True")
+        if (equalsIgnoringCase(text, u"True"))
             return true;
-        if (text == u"False")
+        if (equalsIgnoringCase(text, u"False"))
             return false;
     }
     if (VarType() == Type::Currency)

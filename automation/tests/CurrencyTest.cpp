@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using automation::Currency;
 namespace errors = automation::errors;
 using testsupport::ErrorNumberOf;
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble,
 
 TEST(Currency, FromDoubleOutsideTheRangeOverflows)
 {
-    for (double v : {1e15, -1e15, 922337203685477.6, std::numeric_limits<double>::infinity(),
+    for (double v : {1e15, -1e15, 922337203685477.6, 1e300, -std::numeric_limits<double>::max(),
+                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(ErrorNumberOf([v] { Currency::FromDouble(v); }), errors::Overflow) << v;
 }
@@ -52,6 +55,19 @@ TEST(Currency, ArithmeticIsExactAndChecked)
     EXPECT_EQ(ErrorNumberOf([] { Currency::Min() - Currency::FromRaw(1); }), errors::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { Currency::Max() * Currency(2); }), errors::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { -Currency::Min(); }), errors::Overflow);
+}
+
+TEST(Currency, ProductsAtTheEdgesOfTheRange)
+{
+    // The exact product needs 128 bits; the smallest value times one stays, times minus one overflows.
+    EXPECT_EQ(Currency::Min() * Currency(1), Currency::Min());
+    EXPECT_EQ(Currency::Max() * Currency(-1), Currency::FromRaw(-INT64_MAX));
+    EXPECT_EQ(Currency::Min() * Currency::Parse(u"0.5"), Currency::FromRaw(INT64_MIN / 2));
+    EXPECT_EQ(ErrorNumberOf([] { Currency::Min() * Currency(-1); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Currency::Min() * Currency::Min(); }), errors::Overflow);
+    // Negative halves go to the even neighbour too: -0.00005 → 0, -0.00015 → -0.0002.
+    EXPECT_EQ((Currency::FromRaw(-1) * Currency::FromRaw(5000)).Raw(), 0);
+    EXPECT_EQ((Currency::FromRaw(-3) * Currency::FromRaw(5000)).Raw(), -2);
 }
 
 TEST(Currency, FailedCompoundAssignmentLeavesTheValue)
@@ -87,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrencyParse,
 
 TEST(Currency, ParseRefusesNonNumbersAndOverflows)
 {
-    for (const char16_t *text : {u"", u"abc", u"1.2.3", u"12a", u"-", u"e5", u"1e"})
+    for (const char16_t *text : {u"", u"  ", u"abc", u"1.2.3", u"12a", u"-", u"e5", u"1e", u"- 5"})
         EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::TypeMismatch);
-    for (const char16_t *text : {u"922337203685477.5808", u"1e20", u"99999999999999999999999"})
+    for (const char16_t *text : {u"922337203685477.5808", u"1e20", u"99999999999999999999999", u"1e400", u"-1e400"})
         EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::Overflow);
 }
 

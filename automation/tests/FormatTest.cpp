@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberCases,
                       FormatCase{"tiny", 1e-300, u"0.00", u"0.00"}, FormatCase{"large", 123456789.125, u"0.00", u"123456789.13"},
                       FormatCase{"grouping", 1234567.5, u"#,##0.0", u"1,234,567.5"},
                       FormatCase{"literalSuffix", 51.3, u"0.0°", u"51.3°"},
-                      FormatCase{"unset", -999.0, u"0.00", u"-999.00"}),
+                      FormatCase{"unset", -999.0, u"0.00", u"-999.00"},
+                      FormatCase{"negativeNoExactBinary", -2.675, u"0.00", u"-2.68"},
+                      FormatCase{"negativeOneDecimalHalf", -0.05, u"0.0", u"-0.1"},
+                      FormatCase{"justBelowHalf", 0.12499999999999999, u"0.00", u"0.12"},
+                      FormatCase{"hugeNegative", -1e20, u"0.00", u"-100000000000000000000.00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Format, CurrencyUsesItsExactDigits)
@@ -51,10 +55,17 @@ TEST(Format, DoesNotFollowTheLocale)
 {
     const char *previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    // A locale whose decimal point is a comma, when the machine has one.
+    bool commaLocale = false;
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"})
+        commaLocale = commaLocale || std::setlocale(LC_NUMERIC, name) != nullptr;
+    if (!commaLocale)
         std::setlocale(LC_NUMERIC, "C.UTF-8");
     EXPECT_EQ(FormatNumber(0.125, u"0.00"), u"0.13");
+    EXPECT_EQ(FormatNumber(-1234567.25, u"#,##0.0"), u"-1,234,567.3");
     EXPECT_EQ(ToText(0.8), u"0.8");
+    EXPECT_EQ(ToText(-1.5e-7), u"-0.00000015");
+    EXPECT_EQ(ToText(1.5e20), u"1.5E+20");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using automation::Currency;
 using automation::Variant;
 namespace errors = automation::errors;
@@ -55,6 +57,41 @@ TEST(Variant, ArithmeticTakesTheMorePreciseType)
     EXPECT_EQ(Variant(u"2") + Variant(std::int16_t{3}), Variant(5.0));
     EXPECT_TRUE((Variant::Null() + Variant(1.0)).IsNull());
     EXPECT_EQ(ErrorNumberOf([] { Variant(Currency::Max()) + Variant(Currency(1)); }), errors::Overflow);
+}
+
+TEST(Variant, TrueCountsAsMinusOne)
+{
+    EXPECT_EQ(Variant(true).ToInteger(), -1);
+    EXPECT_EQ(Variant(true).ToLong(), -1);
+    EXPECT_EQ(Variant(true).ToCurrency(), Currency(-1));
+    EXPECT_EQ(Variant(true) + Variant(true), Variant(std::int16_t{-2}));
+    EXPECT_EQ(Variant(false).ToDouble(), 0.0);
+}
+
+TEST(Variant, IntegerConversionRoundsAndChecksSixteenBits)
+{
+    EXPECT_EQ(Variant(-32768.5).ToInteger(), -32768);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(32767.5).ToInteger(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(Currency::Parse(u"32767.5")).ToInteger(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(u"40000").ToInteger(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(std::numeric_limits<double>::quiet_NaN()).ToInteger(); }), errors::Overflow);
+}
+
+TEST(Variant, BooleanTextIgnoresCase)
+{
+    EXPECT_TRUE(Variant(u"true").ToBoolean());
+    EXPECT_TRUE(Variant(u"TRUE").ToBoolean());
+    EXPECT_FALSE(Variant(u"false").ToBoolean());
+    EXPECT_FALSE(Variant(u"False").ToBoolean());
+    EXPECT_EQ(ErrorNumberOf([] { Variant(u"yes").ToBoolean(); }), errors::TypeMismatch);
+}
+
+TEST(Variant, TextOutOfTheDoubleRangeIsNotNumeric)
+{
+    EXPECT_TRUE(Variant(u"1e308").IsNumeric());
+    EXPECT_FALSE(Variant(u"1e400").IsNumeric());
+    EXPECT_FALSE(Variant(u"-1e400").IsNumeric());
+    EXPECT_EQ(ErrorNumberOf([] { Variant(u"1e400").ToDouble(); }), errors::Overflow);
 }
 
 TEST(Variant, TextOfValues)

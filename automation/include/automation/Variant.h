@@ -38,7 +38,7 @@ public:
     Type VarType() const noexcept;
     bool IsEmpty() const noexcept { return VarType() == Type::Empty; }
     bool IsNull() const noexcept { return VarType() == Type::Null; }
-    /// Numbers, Booleans, Empty and text that reads as a number.
+    /// Numbers, Booleans, Empty and text that converts to a Double.
     bool IsNumeric() const noexcept;
 
     std::int16_t ToInteger() const;  // rounds halves to even, overflow out of range
@@ -64,7 +64,8 @@ private:
 AUTOMATION_EXPORT Variant operator+(const Variant &a, const Variant &b);
 AUTOMATION_EXPORT Variant operator-(const Variant &a, const Variant &b);
 AUTOMATION_EXPORT Variant operator*(const Variant &a, const Variant &b);
-/// Always a Double for numbers; division by zero (Empty included) is an error.
+/// Always a Double for numbers; a zero divisor (Empty included) is the division
+/// by zero error, also when the dividend is zero too.
 AUTOMATION_EXPORT Variant operator/(const Variant &a, const Variant &b);
 
 } // namespace automation
