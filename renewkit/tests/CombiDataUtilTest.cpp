@@ -4,13 +4,15 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using namespace renewkit;
+using testsupport::RaisedBy;
 using automation::Currency;
 using renewkit::test::FileBuilder;
 using renewkit::test::FromHex;
-using renewkit::test::Raised;
 using renewkit::test::ReadAll;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
@@ -18,8 +20,8 @@ using renewkit::test::WriteAll;
 
 namespace {
 
-constexpr std::int32_t DiskFull = automation::errors::RunTime(61);
-constexpr std::int32_t PathNotFound = automation::errors::RunTime(76);
+using automation::errors::DiskFull;
+using automation::errors::PathNotFound;
 
 /// The 20 bytes of a file holding an empty list.
 const std::string EmptyListHex = "0E 00 3C 43 6F 6D 62 69 52 65 66 4C 69 73 74 3E 0A 00 00 00";
@@ -51,7 +53,7 @@ protected:
     {
         WriteAll(dir.Path("CombiData.dat"), bytes);
         auto list = std::make_shared<CombiRefferenceList>();
-        const automation::Error error = Raised([&] { LoadCombiData(path, list); });
+        const automation::Error error = RaisedBy([&] { LoadCombiData(path, list); });
         EXPECT_EQ(error.Number(), number);
         if (number == automation::errors::ProjectError) {
             EXPECT_EQ(error.Description(), u"データネームが一致しません。");
@@ -303,10 +305,10 @@ TEST_F(CombiDataUtilTest, FileErrorsReachTheCaller)
     WriteAll(dir.Path("plain"), "x");
     auto list = std::make_shared<CombiRefferenceList>();
     list->AddNew();
-    EXPECT_EQ(Raised([&] { SaveCombiData(u"/dev/full", list); }).Number(), DiskFull);
-    EXPECT_EQ(Raised([&] { SaveCombiData(dir.Text("plain/CombiData0.dat"), list); }).Number(), PathNotFound);
-    EXPECT_EQ(Raised([&] { LoadCombiData(dir.Text("missing.dat"), list); }).Number(), automation::errors::FileNotFound);
-    EXPECT_EQ(Raised([&] { LoadCombiData(dir.Text(""), list); }).Number(), automation::errors::PathFileAccessError);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(u"/dev/full", list); }).Number(), DiskFull);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(dir.Text("plain/CombiData0.dat"), list); }).Number(), PathNotFound);
+    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text("missing.dat"), list); }).Number(), automation::errors::FileNotFound);
+    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text(""), list); }).Number(), automation::errors::PathFileAccessError);
     EXPECT_EQ(list->Count(), 1);
 }
 
@@ -314,13 +316,13 @@ TEST_F(CombiDataUtilTest, NameTheCodePageCannotHoldFailsTheSave)
 {
     auto list = std::make_shared<CombiRefferenceList>();
     list->AddNew()->SetPlantName(u"Café");
-    EXPECT_EQ(Raised([&] { SaveCombiData(path, list); }).Number(), automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, list); }).Number(), automation::errors::InvalidProcedureCall);
 }
 
 TEST_F(CombiDataUtilTest, NullListIsRefusedBeforeTheFileIsTouched)
 {
     WriteAll(dir.Path("CombiData.dat"), FromHex(EmptyListHex));
-    EXPECT_EQ(Raised([&] { SaveCombiData(path, nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
     EXPECT_EQ(ToHex(ReadAll(dir.Path("CombiData.dat"))), EmptyListHex);
 }
 
@@ -350,7 +352,7 @@ TEST_F(CombiDataUtilTest, ListBeyond32767ItemsOverflows)
     auto list = std::make_shared<CombiRefferenceList>();
     for (int i = 0; i < 32768; ++i)
         list->AddNew();
-    EXPECT_EQ(Raised([&] { SaveCombiData(path, list); }).Number(), automation::errors::Overflow);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, list); }).Number(), automation::errors::Overflow);
 }
 
 } // namespace

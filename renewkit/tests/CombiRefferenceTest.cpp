@@ -3,11 +3,13 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using namespace renewkit;
+using testsupport::RaisedBy;
 using automation::Currency;
-using renewkit::test::Raised;
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST(CombiRefferenceItem, CopyWritesAllTenPropertiesIntoTheDestination)
     source->Copy(destination);
     ExpectSame(*destination, *source);
     EXPECT_EQ(source->PlantID(), 12);
-    EXPECT_EQ(Raised([&] { source->Copy(nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(RaisedBy([&] { source->Copy(nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
 }
 
 TEST(CombiRefferenceItem, CloneIsASeparateObject)
@@ -85,7 +87,7 @@ TEST(CombiRefferenceList, HoldsTheObjectsThemselvesInOrder)
     EXPECT_EQ(list.Item(2), second);
     EXPECT_EQ(list.Item(3), first);
     EXPECT_EQ(second->PlantID(), -999);
-    EXPECT_EQ(Raised([&] { list.Add(nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(RaisedBy([&] { list.Add(nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
 }
 
 TEST(CombiRefferenceList, ItemOutsideTheListIsOutOfRange)
@@ -93,7 +95,7 @@ TEST(CombiRefferenceList, ItemOutsideTheListIsOutOfRange)
     CombiRefferenceList list;
     list.AddNew();
     for (std::int16_t index : {0, 2, -1})
-        EXPECT_EQ(Raised([&] { list.Item(index); }).Number(), automation::errors::SubscriptOutOfRange) << index;
+        EXPECT_EQ(RaisedBy([&] { list.Item(index); }).Number(), automation::errors::SubscriptOutOfRange) << index;
 }
 
 TEST(CombiRefferenceList, CopyAppendsClonesAfterTheExistingItems)
@@ -130,7 +132,7 @@ TEST(CombiRefferenceList, CountOverflowsBeyond32767Items)
         list.AddNew();
     EXPECT_EQ(list.Count(), 32767);
     list.AddNew();
-    EXPECT_EQ(Raised([&] { list.Count(); }).Number(), automation::errors::Overflow);
+    EXPECT_EQ(RaisedBy([&] { list.Count(); }).Number(), automation::errors::Overflow);
 }
 
 } // namespace

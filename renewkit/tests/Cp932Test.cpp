@@ -2,6 +2,8 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <iconv.h>
@@ -11,8 +13,8 @@
 using renewkit::FromCp932;
 using renewkit::ToCp932;
 using renewkit::test::FromHex;
-using renewkit::test::Raised;
 using renewkit::test::ToHex;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(Cp932, CountsBytesNotCharacters)
 TEST(Cp932, RefusesCharactersTheCodePageCannotHold)
 {
     for (const std::u16string text : {u"é", u"ススキ😀", u"\uFFFD", u"a\xD800", u"\xDC00z"}) {
-        const automation::Error error = Raised([&] { ToCp932(text); });
+        const automation::Error error = RaisedBy([&] { ToCp932(text); });
         EXPECT_EQ(error.Number(), automation::errors::InvalidProcedureCall);
         EXPECT_NE(error.Description().find(u"コードページ932"), std::u16string::npos);
     }
@@ -63,22 +65,22 @@ TEST(Cp932, RefusesCharactersTheCodePageCannotHold)
 
 TEST(Cp932, NamesTheRefusedCharacter)
 {
-    const automation::Error error = Raised([] { ToCp932(u"ススキé"); });
+    const automation::Error error = RaisedBy([] { ToCp932(u"ススキé"); });
     EXPECT_NE(error.Description().find(u"U+00E9"), std::u16string::npos);
 }
 
 TEST(Cp932, RefusesBytesThatAreNoText)
 {
     for (const char *hex : {"80", "83", "41 83", "FF 41"}) {
-        const automation::Error error = Raised([&] { FromCp932(FromHex(hex)); });
+        const automation::Error error = RaisedBy([&] { FromCp932(FromHex(hex)); });
         EXPECT_EQ(error.Number(), automation::errors::InvalidProcedureCall) << hex;
     }
 }
 
 TEST(Cp932, KeepsWorkingAfterARefusal)
 {
-    Raised([] { ToCp932(u"é"); });
-    Raised([] { FromCp932(FromHex("83")); });
+    RaisedBy([] { ToCp932(u"é"); });
+    RaisedBy([] { FromCp932(FromHex("83")); });
     EXPECT_EQ(ToHex(ToCp932(u"ススキ")), "83 58 83 58 83 4C");
     EXPECT_EQ(FromCp932(FromHex("83 58 83 58 83 4C")), u"ススキ");
 }

@@ -2,16 +2,18 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using renewkit::test::Raised;
+using testsupport::RaisedBy;
 using renewkit::test::TempDir;
 
 namespace {
 
-constexpr std::int32_t DiskFull = automation::errors::RunTime(61);
-constexpr std::int32_t PathNotFound = automation::errors::RunTime(76);
+using automation::errors::DiskFull;
+using automation::errors::PathNotFound;
 
 class FileTableTest : public testing::Test
 {
@@ -45,12 +47,12 @@ TEST_F(FileTableTest, ReadsBackWhatWasWritten)
 
 TEST_F(FileTableTest, RefusesBadNumbers)
 {
-    EXPECT_EQ(Raised([&] { table.Get(2); }).Number(), automation::errors::BadFileNameOrNumber);
-    EXPECT_EQ(Raised([&] { table.Get(0); }).Number(), automation::errors::BadFileNameOrNumber);
-    EXPECT_EQ(Raised([&] { table.Open(256, dir.Path("x"), FileMode::Output); }).Number(),
+    EXPECT_EQ(RaisedBy([&] { table.Get(2); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { table.Get(0); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { table.Open(256, dir.Path("x"), FileMode::Output); }).Number(),
               automation::errors::BadFileNameOrNumber);
     table.Open(2, dir.Path("x"), FileMode::Output);
-    EXPECT_EQ(Raised([&] { table.Open(2, dir.Path("y"), FileMode::Output); }).Number(),
+    EXPECT_EQ(RaisedBy([&] { table.Open(2, dir.Path("y"), FileMode::Output); }).Number(),
               automation::errors::FileAlreadyOpen);
     table.Close(2);
 }
@@ -59,7 +61,7 @@ TEST_F(FileTableTest, RunsOutOfNumbersAfter255Files)
 {
     for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
         table.Open(table.FreeFile(), dir.Path() / std::to_string(n), FileMode::Output);
-    EXPECT_EQ(Raised([&] { table.FreeFile(); }).Number(), automation::errors::RunTime(67));
+    EXPECT_EQ(RaisedBy([&] { table.FreeFile(); }).Number(), automation::errors::TooManyFiles);
     for (std::int16_t n = 1; n <= FileTable::MaxNumber; ++n)
         table.Close(n);
     EXPECT_EQ(table.FreeFile(), 1);
@@ -80,7 +82,7 @@ TEST_P(FileTableOpenFailure, RaisesThePlatformsFileError)
 {
     test::WriteAll(dir.Path("plain"), "x");
     const OpenFailure &row = GetParam();
-    EXPECT_EQ(Raised([&] { table.Open(1, dir.Path(row.path), row.mode); }).Number(), row.number);
+    EXPECT_EQ(RaisedBy([&] { table.Open(1, dir.Path(row.path), row.mode); }).Number(), row.number);
     EXPECT_FALSE(table.IsOpen(1));
 }
 
@@ -97,7 +99,7 @@ TEST_F(FileTableTest, ReportsAFullDeviceWhenClosingAndFreesTheNumber)
 {
     table.Open(1, std::filesystem::path("/dev/full"), FileMode::Output);
     table.Get(1).Write("abc", 3);
-    EXPECT_EQ(Raised([&] { table.Close(1); }).Number(), DiskFull);
+    EXPECT_EQ(RaisedBy([&] { table.Close(1); }).Number(), DiskFull);
     EXPECT_FALSE(table.IsOpen(1));
 }
 
@@ -106,7 +108,7 @@ TEST_F(FileTableTest, ReadingPastTheEndIsAnError)
     test::WriteAll(dir.Path("short"), "ab");
     table.Open(1, dir.Path("short"), FileMode::Input);
     char got[3];
-    EXPECT_EQ(Raised([&] { table.Get(1).Read(got, 3); }).Number(), automation::errors::InputPastEndOfFile);
+    EXPECT_EQ(RaisedBy([&] { table.Get(1).Read(got, 3); }).Number(), automation::errors::InputPastEndOfFile);
     table.Close(1);
 }
 
@@ -114,10 +116,10 @@ TEST_F(FileTableTest, RefusesTheWrongDirection)
 {
     table.Open(1, dir.Path("w"), FileMode::Output);
     char got[1];
-    EXPECT_EQ(Raised([&] { table.Get(1).Read(got, 1); }).Number(), automation::errors::BadFileMode);
+    EXPECT_EQ(RaisedBy([&] { table.Get(1).Read(got, 1); }).Number(), automation::errors::BadFileMode);
     table.Close(1);
     table.Open(1, dir.Path("w"), FileMode::Input);
-    EXPECT_EQ(Raised([&] { table.Get(1).Write("a", 1); }).Number(), automation::errors::BadFileMode);
+    EXPECT_EQ(RaisedBy([&] { table.Get(1).Write("a", 1); }).Number(), automation::errors::BadFileMode);
     table.Close(1);
 }
 

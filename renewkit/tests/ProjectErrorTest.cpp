@@ -3,16 +3,18 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using renewkit::test::Raised;
+using testsupport::RaisedBy;
 
 namespace {
 
 TEST(ProjectError, RaisesTheProjectNumberWithTheMessage)
 {
-    const automation::Error error = Raised([] { RaiseProjectError(u"データネームが一致しません。"); });
+    const automation::Error error = RaisedBy([] { RaiseProjectError(u"データネームが一致しません。"); });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x8004FDE9u));
     EXPECT_EQ(error.Description(), u"データネームが一致しません。");
     EXPECT_EQ(error.Source(), u"Renewkit");

@@ -129,15 +129,4 @@ FileBuilder &FileBuilder::Raw(std::string_view bytes)
     return *this;
 }
 
-automation::Error Raised(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const automation::Error &error) {
-        return error;
-    }
-    ADD_FAILURE() << "no automation error was raised";
-    return automation::Error(0, u"", u"none");
-}
-
 } // namespace renewkit::test

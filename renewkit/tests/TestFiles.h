@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,8 +56,5 @@ private:
     std::string m_bytes;
 };
 
-/// Runs `work` and returns the automation error it raised; fails the test
-/// (and returns an error numbered 0) when it raised none.
-automation::Error Raised(const std::function<void()> &work);
 
 } // namespace renewkit::test

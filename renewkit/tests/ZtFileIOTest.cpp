@@ -4,15 +4,17 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
 using namespace renewkit;
+using testsupport::RaisedBy;
 using renewkit::test::FileBuilder;
 using renewkit::test::FromHex;
-using renewkit::test::Raised;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
 
@@ -76,7 +78,7 @@ TEST_F(ZtFileIOTest, ReadsEachFieldLittleEndianAndMovesOn)
     EXPECT_TRUE(io.GetFileBool(n));
     EXPECT_EQ(io.GetFileStr(n), u"ススキ");
     EXPECT_EQ(io.GetFileStr(n), u"");
-    EXPECT_EQ(Raised([&] { io.GetFileInt(n); }).Number(), automation::errors::InputPastEndOfFile)
+    EXPECT_EQ(RaisedBy([&] { io.GetFileInt(n); }).Number(), automation::errors::InputPastEndOfFile)
         << "reading past the end fails rather than giving 0";
 }
 
@@ -96,7 +98,7 @@ TEST_F(ZtFileIOTest, FieldCutShortByTheEndOfTheFileIsAnError)
     };
     for (const Row &row : rows) {
         const std::int16_t n = Reading(FromHex(row.hex));
-        EXPECT_EQ(Raised([&] { row.read(n); }).Number(), automation::errors::InputPastEndOfFile) << row.hex;
+        EXPECT_EQ(RaisedBy([&] { row.read(n); }).Number(), automation::errors::InputPastEndOfFile) << row.hex;
         Written();
     }
 }
@@ -104,7 +106,7 @@ TEST_F(ZtFileIOTest, FieldCutShortByTheEndOfTheFileIsAnError)
 TEST_F(ZtFileIOTest, RefusesANegativeTextLength)
 {
     const std::int16_t n = Reading(FromHex("FF FF 41"));
-    EXPECT_EQ(Raised([&] { io.GetFileStr(n); }).Number(), automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(RaisedBy([&] { io.GetFileStr(n); }).Number(), automation::errors::InvalidProcedureCall);
 }
 
 TEST_F(ZtFileIOTest, WritesTextAsByteLengthAndCodePageBytes)
@@ -124,14 +126,14 @@ TEST_F(ZtFileIOTest, TextLongerThan32767BytesOverflowsAndWritesNothing)
 {
     const std::int16_t n = Writing();
     io.PutFileStr(n, std::u16string(16383, u'ス') + u"a"); // 32 767 bytes: the longest text
-    EXPECT_EQ(Raised([&] { io.PutFileStr(n, std::u16string(16384, u'ス')); }).Number(), automation::errors::Overflow);
+    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, std::u16string(16384, u'ス')); }).Number(), automation::errors::Overflow);
     EXPECT_EQ(Written().size(), 2u + 32767u);
 }
 
 TEST_F(ZtFileIOTest, TextTheCodePageCannotHoldIsRefusedAndNotWritten)
 {
     const std::int16_t n = Writing();
-    EXPECT_EQ(Raised([&] { io.PutFileStr(n, u"Café"); }).Number(), automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, u"Café"); }).Number(), automation::errors::InvalidProcedureCall);
     EXPECT_EQ(Written(), "");
 }
 
@@ -147,14 +149,14 @@ TEST_F(ZtFileIOTest, WritesNumbersInTheReadersWidths)
 
 TEST_F(ZtFileIOTest, ClosedFileNumberIsABadFileNumber)
 {
-    EXPECT_EQ(Raised([&] { io.GetFileInt(200); }).Number(), automation::errors::BadFileNameOrNumber);
-    EXPECT_EQ(Raised([&] { io.PutFileStr(200, u"a"); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { io.GetFileInt(200); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(200, u"a"); }).Number(), automation::errors::BadFileNameOrNumber);
 }
 
 TEST(ZtFileIOInstance, ASecondInstanceIsRefusedAndTheSharedOneStays)
 {
     ZtFileIO &shared = ZtFileIO::Instance();
-    const automation::Error error = Raised([] { ZtFileIO another; });
+    const automation::Error error = RaisedBy([] { ZtFileIO another; });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x800403E8u));
     EXPECT_EQ(error.Source(), u"ZtFileIO");
     EXPECT_EQ(error.Description(), u"インスタンスを生成することは出来ません。");

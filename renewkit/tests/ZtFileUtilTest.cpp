@@ -2,6 +2,8 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <automation/Text.h>
@@ -9,8 +11,8 @@
 #include <functional>
 
 using renewkit::ZtFileUtil;
-using renewkit::test::Raised;
 using renewkit::test::TempDir;
+using testsupport::RaisedBy;
 namespace test = renewkit::test;
 
 namespace {
@@ -144,7 +146,7 @@ TEST_F(ZtFileUtilDirEx, ListsADirectoryEndingInTheMark)
 TEST(ZtFileUtilInstance, ASecondInstanceIsRefusedAndTheSharedOneStays)
 {
     ZtFileUtil &shared = ZtFileUtil::Instance();
-    const automation::Error error = Raised([] { ZtFileUtil another; });
+    const automation::Error error = RaisedBy([] { ZtFileUtil another; });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x800403E8u));
     EXPECT_EQ(error.Source(), u"ZtFileUtil");
     EXPECT_EQ(error.Description(), u"インスタンスを生成することは出来ません。");

@@ -3,19 +3,21 @@
 
 #include "TestFiles.h"
 
+#include <testsupport/AutomationTesting.h>
+
 #include <gtest/gtest.h>
 
 using namespace renewkit;
+using testsupport::RaisedBy;
 using renewkit::test::FromHex;
-using renewkit::test::Raised;
 using renewkit::test::ReadAll;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
 
 namespace {
 
-constexpr std::int32_t DiskFull = automation::errors::RunTime(61);
-constexpr std::int32_t PathNotFound = automation::errors::RunTime(76);
+using automation::errors::DiskFull;
+using automation::errors::PathNotFound;
 
 class ZtLoggerTest : public testing::Test
 {
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZtLoggerTest, RefusesToLogBeforeStartLogging)
 {
-    const automation::Error error = Raised([&] { logger.LogEvent(u"abc", 1); });
+    const automation::Error error = RaisedBy([&] { logger.LogEvent(u"abc", 1); });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x80040201u));
     EXPECT_EQ(error.Description(), u"最初にStartLoggingメソッドを実行して下さい。");
     EXPECT_EQ(error.Source(), u"Renewkit") << "the program's name, as for errors without a source of their own";
@@ -107,7 +109,7 @@ TEST_F(ZtLoggerTest, KeptOpenTheFileIsWrittenAtOnceAndClosedByCloseLogFile)
     EXPECT_EQ(Log(), "earlier\r\none\r\n");
     logger.CloseLogFile();
     EXPECT_FALSE(FileTable::Instance().IsOpen(1));
-    EXPECT_EQ(Raised([&] { logger.LogEvent(u"late", 1); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"late", 1); }).Number(), automation::errors::BadFileNameOrNumber);
     EXPECT_EQ(Log(), "earlier\r\none\r\n");
 }
 
@@ -126,7 +128,7 @@ TEST_F(ZtLoggerTest, FullDeviceRaisesFromLogEvent)
     for (bool closeEachTime : {true, false}) {
         ZtLogger full;
         full.StartLogging(u"/dev/full", closeEachTime);
-        EXPECT_EQ(Raised([&] { full.LogEvent(u"abc", 1); }).Number(), DiskFull) << closeEachTime;
+        EXPECT_EQ(RaisedBy([&] { full.LogEvent(u"abc", 1); }).Number(), DiskFull) << closeEachTime;
     }
     EXPECT_EQ(FileTable::Instance().FreeFile(), 1);
 }
@@ -135,7 +137,7 @@ TEST_F(ZtLoggerTest, UnopenableLogRaisesAndTheNextEntryTriesAgain)
 {
     const std::u16string path = dir.Text("later/Update.txt");
     logger.StartLogging(path, true);
-    EXPECT_EQ(Raised([&] { logger.LogEvent(u"lost", 1); }).Number(), PathNotFound);
+    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"lost", 1); }).Number(), PathNotFound);
     std::filesystem::create_directory(dir.Path("later"));
     logger.LogEvent(u"kept", 1);
     EXPECT_EQ(ReadAll(dir.Path("later/Update.txt")), "kept\r\n");
@@ -144,14 +146,14 @@ TEST_F(ZtLoggerTest, UnopenableLogRaisesAndTheNextEntryTriesAgain)
 TEST_F(ZtLoggerTest, KeptOpenALogUnderARegularFileFailsInStartLogging)
 {
     test::WriteAll(dir.Path("plain"), "x");
-    EXPECT_EQ(Raised([&] { logger.StartLogging(dir.Text("plain/Update.txt"), false); }).Number(), PathNotFound);
+    EXPECT_EQ(RaisedBy([&] { logger.StartLogging(dir.Text("plain/Update.txt"), false); }).Number(), PathNotFound);
 }
 
 TEST_F(ZtLoggerTest, TextTheCodePageCannotHoldIsRefusedAndNothingWritten)
 {
     logger.StartLogging(dir.Text("Update.txt"), true);
     logger.LogEvent(u"one", 1);
-    EXPECT_EQ(Raised([&] { logger.LogEvent(u"Café", 1); }).Number(), automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"Café", 1); }).Number(), automation::errors::InvalidProcedureCall);
     EXPECT_EQ(Log(), "one\r\n");
 }
 

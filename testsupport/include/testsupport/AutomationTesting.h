@@ -43,6 +43,20 @@ std::int32_t ErrorNumberOf(Operation &&operation)
     return 0;
 }
 
+/// The automation error `operation` raises, for checks of its number, source
+/// and text; a test failure, and an empty error, when it raises none.
+template<class Operation>
+automation::Error RaisedBy(Operation &&operation)
+{
+    try {
+        operation();
+    } catch (const automation::Error &error) {
+        return error;
+    }
+    ADD_FAILURE() << "no automation error was raised";
+    return automation::Error(0, u"", u"");
+}
+
 /// Runs `operation` and checks that it raises error `number`, and, when
 /// `source` is given, that the error names that source.
 template<class Operation>
