@@ -1,4 +1,5 @@
 #include <automation/Error.h>
+#include <testsupport/AutomationTesting.h>
 #include <automation/Registry.h>
 #include <automation/Text.h>
 
@@ -28,14 +29,10 @@ TEST(Registry, CreatesByProgrammaticIdentifier)
 
 TEST(Registry, UnknownIdentifierOrWrongClassIsAnError)
 {
-    try {
-        automation::CreateObject(u"Test.Missing");
-        FAIL();
-    } catch (const automation::Error &e) {
-        EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
-        EXPECT_EQ(e.Source(), u"Test.Missing");
-        EXPECT_FALSE(e.Description().empty());
-    }
+    const automation::Error e = testsupport::RaisedBy([] { automation::CreateObject(u"Test.Missing"); });
+    EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
+    EXPECT_EQ(e.Source(), u"Test.Missing");
+    EXPECT_FALSE(e.Description().empty());
     automation::RegisterCreatable<Sample>(u"Test.Sample");
     EXPECT_THROW(automation::CreateObjectAs<Other>(u"Test.Sample"), automation::Error);
     automation::UnregisterClass(u"Test.Sample");

@@ -3,6 +3,7 @@
 #include "ServerFixture.h"
 
 #include <automation/Error.h>
+#include <testsupport/AutomationTesting.h>
 
 #include <QDBusMessage>
 #include <QXmlStreamReader>
@@ -177,14 +178,10 @@ TEST_F(GreenWaitWindowTest, RepeatedStartAnimeKeepsTheAnimationGoing)
 // Creating a window on bus fails as an object that cannot be created.
 void ExpectNotCreated(const QDBusConnection &bus)
 {
-    try {
-        GreenWaitWindow window(bus);
-        ADD_FAILURE() << "created a window without a server";
-    } catch (const automation::Error &error) {
-        EXPECT_EQ(error.Number(), automation::errors::CannotCreateObject);
-        EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
-        EXPECT_NE(error.Description().find(u"起動できません"), std::u16string::npos);
-    }
+    const automation::Error error = testsupport::RaisedBy([&] { GreenWaitWindow window(bus); });
+    EXPECT_EQ(error.Number(), automation::errors::CannotCreateObject);
+    EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
+    EXPECT_NE(error.Description().find(u"起動できません"), std::u16string::npos);
 }
 
 TEST_F(GreenWaitWindowTest, AServerThatCannotBeReachedIsAnError)

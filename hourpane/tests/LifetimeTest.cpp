@@ -4,6 +4,7 @@
 #include "ServerFixture.h"
 
 #include <automation/Error.h>
+#include <testsupport/AutomationTesting.h>
 
 #include <QDBusMessage>
 #include <QFile>
@@ -85,13 +86,9 @@ TEST_F(LifetimeTest, ServerEndsWhenTheOwnerWindowIsDestroyed)
     // One 800 ms tick and a generous margin.
     EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(server); }, 10000));
     // The host learns of it at its next call.
-    try {
-        window->StartAnime(0);
-        ADD_FAILURE() << "a call into an ended server succeeded";
-    } catch (const automation::Error &error) {
-        EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
-        EXPECT_FALSE(error.Description().empty());
-    }
+    const automation::Error error = testsupport::RaisedBy([&] { window->StartAnime(0); });
+    EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
+    EXPECT_FALSE(error.Description().empty());
 }
 
 // A server that has gone is reported by every member of the host's window, the
@@ -116,14 +113,10 @@ TEST_F(LifetimeTest, EveryMemberReportsAServerThatHasGone)
     };
     for (const auto &[name, call] : members) {
         SCOPED_TRACE(name);
-        try {
-            call();
-            ADD_FAILURE() << "a call into a server that has gone succeeded";
-        } catch (const automation::Error &error) {
-            EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
-            EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
-            EXPECT_NE(error.Description().find(u"切断されました"), std::u16string::npos);
-        }
+        const automation::Error error = testsupport::RaisedBy(call);
+        EXPECT_EQ(static_cast<std::uint32_t>(error.Number()), 0x80010108u);
+        EXPECT_EQ(error.Source(), u"Hourpane.GreenWaitWindow");
+        EXPECT_NE(error.Description().find(u"切断されました"), std::u16string::npos);
     }
     EXPECT_NO_THROW(window.reset());
 }

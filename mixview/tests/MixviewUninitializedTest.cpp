@@ -23,14 +23,14 @@ TEST(WithoutInitialiser, LookedUpTextsAreEmpty)
     auto list = mixview::sample::MakePropertiesList(plants);
 
     mixview::RefferenceAForm a;
-    EXPECT_EQ(ErrorOf([&] { a.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { a.DispRefference(1, design, list); }), 0);
     EXPECT_EQ(LabelText(a, u"SelectedBookNameLabel(0)"_s), QString());
     EXPECT_EQ(LabelText(a, u"SelectedBookNameLabel(1)"_s), QString());
     EXPECT_EQ(Grid(a, u"CompositionSpread"_s).Text(1, 2), u"\r\n()"_s);
     EXPECT_EQ(Grid(a, u"ElementASpread"_s).Text(1, 3), u"ヤマハギ"_s);
 
     mixview::RefferenceCForm c;
-    EXPECT_EQ(ErrorOf([&] { c.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { c.DispRefference(1, design, list); }), 0);
     EXPECT_EQ(LabelText(c, u"SoilTypeLabel"_s), QString());
     EXPECT_EQ(LabelText(c, u"DirectionLabel"_s), QString());
     EXPECT_EQ(LabelText(c, u"CorrectionCLabel"_s), u"0.90"_s);

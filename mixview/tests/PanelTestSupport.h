@@ -1,22 +1,22 @@
 #pragma once
 
 // Helpers of the panel tests: finding widgets by object name, reading a
-// grid, and the initialiser every panel test needs.
+// grid, the initialiser every panel test needs and the check of raised errors.
 
 #include <mixview/MixviewIniter.h>
 
 #include <controls/SpreadGrid.h>
 
-#include <automation/Error.h>
+#include <testsupport/AutomationTesting.h>
 
 #include <QLabel>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace mixview::testing {
+
+using testsupport::ErrorNumberOf;
 
 /// Creates the library's initialiser once for the test program.
 inline void InitOnce()
@@ -40,17 +40,6 @@ inline controls::SpreadGrid &Grid(QWidget &panel, const QString &name)
 inline QString LabelText(QWidget &panel, const QString &name)
 {
     return Child<QLabel>(panel, name).text();
-}
-
-/// The error number a call raises, or 0 when it raises none.
-inline std::int32_t ErrorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const automation::Error &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 } // namespace mixview::testing

@@ -203,7 +203,7 @@ TEST_F(RefferenceAFormTest, IndexOutsideTheUsedPlantsChangesNothing)
     Show(BookType::Green, TargetType::Tree, false, 1);
     design->SetBookType(BookType::Brown);
     design->SetIsUsePelora(true);
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(7, design, list); }),
+    EXPECT_EQ(ErrorNumberOf([&] { panel.DispRefference(7, design, list); }),
               automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(LabelText(panel, u"SelectedBookNameLabel(1)"_s), u"のり面保護工施工管理技術テキスト"_s);
     EXPECT_EQ(Composition().Text(3, 2), u"20 ～ 50"_s);
@@ -214,7 +214,7 @@ TEST_F(RefferenceAFormTest, BookOutsideTheTableEndsTheCallBeforeTheTables)
 {
     Show(BookType::Green, TargetType::Tree, false, 1);
     list->Item(1)->SetColdGeLow(7);
-    EXPECT_EQ(ErrorOf([&] { Show(static_cast<BookType>(9), TargetType::Tree, false, 2); }),
+    EXPECT_EQ(ErrorNumberOf([&] { Show(static_cast<BookType>(9), TargetType::Tree, false, 2); }),
               automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(LabelText(panel, u"SelectedBookNameLabel(0)"_s), u"のり面保護工施工管理技術テキスト"_s);
     EXPECT_EQ(Plants().Text(2, 3), u"50～100"_s);
@@ -224,7 +224,7 @@ TEST_F(RefferenceAFormTest, BookOutsideTheTableEndsTheCallBeforeTheTables)
 TEST_F(RefferenceAFormTest, TargetOutsideTheTableKeepsWhatWasWritten)
 {
     Show(BookType::Green, TargetType::Tree, false, 1);
-    EXPECT_EQ(ErrorOf([&] { Show(BookType::Brown, static_cast<TargetType>(7), false, 2); }),
+    EXPECT_EQ(ErrorNumberOf([&] { Show(BookType::Brown, static_cast<TargetType>(7), false, 2); }),
               automation::errors::SubscriptOutOfRange);
     // Captions, plant table and ranges are new; the target cell and the
     // highlight are those of the earlier call.
@@ -241,7 +241,7 @@ TEST_F(RefferenceAFormTest, AMissingPlantEndsTheFillWhereItStands)
     auto broken = std::make_shared<terracore::PlantPropertiesList>();
     broken->AddNew()->SetPlantName(u"ススキ");
     broken->Add(nullptr);
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, design, broken); }),
+    EXPECT_EQ(ErrorNumberOf([&] { panel.DispRefference(1, design, broken); }),
               automation::errors::ObjectVariableNotSet);
     // The first plant is new, the rows behind the failure keep the earlier list.
     EXPECT_EQ(Plants().Text(1, 3), u"ススキ"_s);
@@ -251,9 +251,9 @@ TEST_F(RefferenceAFormTest, AMissingPlantEndsTheFillWhereItStands)
 
 TEST_F(RefferenceAFormTest, MissingObjectsAreObjectErrors)
 {
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, nullptr, list); }),
+    EXPECT_EQ(ErrorNumberOf([&] { panel.DispRefference(1, nullptr, list); }),
               automation::errors::ObjectVariableNotSet);
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(1, design, nullptr); }),
+    EXPECT_EQ(ErrorNumberOf([&] { panel.DispRefference(1, design, nullptr); }),
               automation::errors::ObjectVariableNotSet);
 }
 

@@ -272,7 +272,7 @@ TEST_F(RefferenceCFormTest, PitchZeroLeavesAllButTheCaption)
     Show();
     SetSite(u"0", SoilType::HardRock, Direction::South, u"800");
     design->SetBookType(BookType::Green);
-    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::DivisionByZero);
+    EXPECT_EQ(ErrorNumberOf([&] { Show(); }), automation::errors::DivisionByZero);
     EXPECT_EQ(Text(u"SelectedBookNameLabel"), u"のり面保護工施工管理技術テキスト"_s);
     EXPECT_EQ(Text(u"SlopePitchLabel"), u"1:1(=45.0°)"_s);
     EXPECT_EQ(Text(u"SoilTypeLabel"), u"粘性土"_s);
@@ -285,7 +285,7 @@ TEST_F(RefferenceCFormTest, SoilOutsideTheTableKeepsTheLabelsAlreadyWritten)
     SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
     Show();
     SetSite(u"0.5", static_cast<SoilType>(7), Direction::South, u"800");
-    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(Text(u"SlopePitchLabel"), u"1:0.5(=63.4°)"_s);
     EXPECT_EQ(Text(u"SoilTypeLabel"), u"粘性土"_s);
     EXPECT_EQ(Text(u"DirectionLabel"), u"北向き"_s);
@@ -298,7 +298,7 @@ TEST_F(RefferenceCFormTest, DirectionOutsideTheTableKeepsTheLabelsAlreadyWritten
     SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
     Show();
     SetSite(u"1.0", SoilType::HardRock, static_cast<Direction>(5), u"800");
-    EXPECT_EQ(ErrorOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { Show(); }), automation::errors::SubscriptOutOfRange);
     EXPECT_EQ(Text(u"SoilTypeLabel"), u"硬岩"_s);
     EXPECT_EQ(Text(u"DirectionLabel"), u"北向き"_s);
     EXPECT_EQ(Text(u"PrecipitationLabel"), u"1500 mm"_s);
@@ -308,7 +308,7 @@ TEST_F(RefferenceCFormTest, DirectionOutsideTheTableKeepsTheLabelsAlreadyWritten
 TEST_F(RefferenceCFormTest, IgnoresThePlantArguments)
 {
     SetSite(u"1.0", SoilType::CohesiveSoil, Direction::North, u"1500");
-    EXPECT_EQ(ErrorOf([&] { panel.DispRefference(99, design, nullptr); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { panel.DispRefference(99, design, nullptr); }), 0);
     EXPECT_EQ(Text(u"CorrectionCLabel"), u"1.00"_s);
 }
 

@@ -140,7 +140,7 @@ TEST(TipcardForm, HasItsDesignElements)
 TEST(TipcardForm, UnknownAdviceRaisesTheRegistryError)
 {
     mixview::TipcardForm form;
-    EXPECT_EQ(ErrorOf([&] { form.ShowTipcard(9999); }), automation::errors::CannotCreateObject);
+    EXPECT_EQ(ErrorNumberOf([&] { form.ShowTipcard(9999); }), automation::errors::CannotCreateObject);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -213,38 +213,17 @@ template <> std::vector<Property<YearMonth>> Properties()
 #undef PROP
 
 template <class T> std::u16string_view ClassName();
-template <> std::u16string_view ClassName<PlantProperties>()
-{
-    return u"PlantProperties";
-}
-template <> std::u16string_view ClassName<PlantInfoForWork>()
-{
-    return u"PlantInfoForWork";
-}
-template <> std::u16string_view ClassName<UsedPlantInfo>()
-{
-    return u"UsedPlantInfo";
-}
-template <> std::u16string_view ClassName<SiteCondition>()
-{
-    return u"SiteCondition";
-}
-template <> std::u16string_view ClassName<ObservationInfo>()
-{
-    return u"ObservationInfo";
-}
-template <> std::u16string_view ClassName<VegetationWorkInfo>()
-{
-    return u"VegetationWorkInfo";
-}
-template <> std::u16string_view ClassName<MaterialInfo>()
-{
-    return u"MaterialInfo";
-}
-template <> std::u16string_view ClassName<CombinationElement>()
-{
-    return u"CombinationElement";
-}
+#define CLASS_NAME(C) \
+    template <> std::u16string_view ClassName<C>() { return u"" #C; }
+CLASS_NAME(PlantProperties)
+CLASS_NAME(PlantInfoForWork)
+CLASS_NAME(UsedPlantInfo)
+CLASS_NAME(SiteCondition)
+CLASS_NAME(ObservationInfo)
+CLASS_NAME(VegetationWorkInfo)
+CLASS_NAME(MaterialInfo)
+CLASS_NAME(CombinationElement)
+#undef CLASS_NAME
 
 template <class T> class PlainRecordTest : public ::testing::Test
 {
