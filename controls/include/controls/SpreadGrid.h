@@ -123,7 +123,7 @@ private:
     void UpdateScrollBars();
     void Changed();
 
-    class Private;
+    class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 
