@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+source scripts/private-runtime-dir.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF
 cmake --build "$build" -j "$(nproc)" --target greenhost
-exec "$build/host/greenhost" --png "$build/panels" --csv "$build/tree-cut-slope.csv" \
-  host/samples/tree-cut-slope.json
+"$build/host/greenhost" --png "$build/panels" --csv "$build/tree-cut-slope.csv" host/samples/tree-cut-slope.json
