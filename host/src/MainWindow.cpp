@@ -197,7 +197,7 @@ bool MainWindow::WriteReport(const QString &path, const QDBusConnection &bus, in
     try {
         WaitWindowTask task(u"播種量の表を書き出しています…"_s, bus);
         task.Start(static_cast<std::int32_t>(winId()));
-        const bool done = WriteCsvReport(table, path, [&](int, int) { return task.KeepGoing(paceMs); });
+        const bool done = WriteReportUnderWaitWindow(table, path, task, paceMs);
         task.Stop();
         statusBar()->showMessage(done ? u"%1 に書き出しました。"_s.arg(path)
                                       : u"書き出しを取り消しました。ファイルは変わっていません。"_s);

@@ -1,5 +1,7 @@
 #include "WaitWindowTask.h"
 
+#include "CsvReport.h"
+
 #include <hourpane/GreenWaitWindow.h>
 
 #include <QCoreApplication>
@@ -53,6 +55,11 @@ void WaitWindowTask::Stop()
         m_running = false;
         m_window->StopAnime();
     }
+}
+
+bool WriteReportUnderWaitWindow(const SeedTable &table, const QString &path, WaitWindowTask &task, int paceMs)
+{
+    return WriteCsvReport(table, path, [&task, paceMs](int, int) { return task.KeepGoing(paceMs); });
 }
 
 } // namespace host

@@ -12,6 +12,8 @@ class GreenWaitWindow;
 
 namespace host {
 
+struct SeedTable;
+
 /// A long task of the host shown by the wait window of the Hourpane server
 /// (Hourpane.GreenWaitWindow on the session bus): the window appears owned
 /// by the host's window with a message and a cancel button; the task asks
@@ -47,5 +49,11 @@ private:
     bool m_running = false;
     qint64 m_lastStep = 0;
 };
+
+/// Writes the CSV report of `table` to `path` while `task` (started) shows
+/// the wait window, one line per step of at least `paceMs`. False when the
+/// user cancelled: `path` is then as it was. Throws ReportError.
+bool WriteReportUnderWaitWindow(const SeedTable &table, const QString &path, WaitWindowTask &task,
+                                int paceMs);
 
 } // namespace host
