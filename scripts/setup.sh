@@ -11,6 +11,9 @@ packages=(
   libsqlite3-dev sqlite3
   dbus dbus-x11 xvfb xauth x11-utils
   fonts-ipafont-gothic imagemagick
+  # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
+  # scripts written on python-dbus and on GIO (hourpane/tests/clients/)
+  python3-dbus python3-gi
 )
 
 missing=()

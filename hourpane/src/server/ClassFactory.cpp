@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 using namespace Qt::StringLiterals;
 
 namespace hourpane {
@@ -16,6 +18,9 @@ namespace hourpane {
 namespace {
 
 const QString ObjectPrefix = u"/Hourpane/GreenWaitWindow/"_s;
+// Releases come in bursts (a client that leaves takes all its objects);
+// the heap is given back once the burst is over.
+constexpr int TrimDelayMs = 200;
 
 } // namespace
 
@@ -30,6 +35,11 @@ ClassFactory::ClassFactory(const QDBusConnection &connection, std::chrono::milli
     m_unused.setSingleShot(true);
     connect(&m_unused, &QTimer::timeout, this, &ClassFactory::FinishIfEmpty);
     m_unused.start(unusedLimit);
+    m_trim.setSingleShot(true);
+    m_trim.setInterval(TrimDelayMs);
+    // The allocator keeps freed memory for the process; a server that has
+    // just released many objects hands it back to the system.
+    connect(&m_trim, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
 ClassFactory::~ClassFactory() = default;
@@ -85,14 +95,19 @@ QDBusObjectPath ClassFactory::CreateInstance()
 void ClassFactory::Remove(const QString &path)
 {
     m_objects.erase(path);
-    FinishIfEmpty();
+    Forgotten();
 }
 
 void ClassFactory::ReleaseClient(const QString &client)
 {
     std::erase_if(m_objects, [&client](const auto &entry) { return entry.second->Client() == client; });
-    if (CountOf(client) == 0)
-        m_clients.removeWatchedService(client);
+    m_clients.removeWatchedService(client);
+    Forgotten();
+}
+
+void ClassFactory::Forgotten()
+{
+    m_trim.start();
     FinishIfEmpty();
 }
 

@@ -60,6 +60,7 @@ private:
     void Remove(const QString &path);
     void ReleaseClient(const QString &client);
     void FinishIfEmpty();
+    void Forgotten();
     int CountOf(const QString &client) const;
     QStringList NodesOf(const QString &client) const;
 
@@ -68,6 +69,7 @@ private:
     ObjectDispatcher *m_dispatcher = nullptr;
     std::map<QString, std::unique_ptr<GreenWaitWindow>> m_objects;
     QTimer m_unused;
+    QTimer m_trim;
     quint64 m_next = 1;
 };
 
