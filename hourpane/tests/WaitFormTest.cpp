@@ -86,6 +86,9 @@ TEST_F(WaitFormTest, MessagesUseTheirFontAndTexts)
     EXPECT_EQ(doing->alignment(), Qt::AlignCenter);
     EXPECT_EQ(cancel->geometry().topLeft(), QPoint(134, 48));
     EXPECT_EQ(cancel->height(), 16);
+    // Sized to its text once it is shown.
+    form.StartAnime();
+    button->click();
     EXPECT_EQ(cancel->width(), cancel->sizeHint().width());
 }
 

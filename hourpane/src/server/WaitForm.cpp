@@ -108,7 +108,6 @@ WaitForm::WaitForm(QWidget *parent)
     SetGeometry(d->lblDoing, MessageLeft, MessageTop, MessageWidth, DoingHeight);
     d->lblCancel = MakeMessage(u"lblCancel"_s, u"処理をキャンセルしています・・・"_s, this);
     SetGeometry(d->lblCancel, MessageLeft, MessageTop, MessageWidth, CancelHeight);
-    d->lblCancel->resize(d->lblCancel->sizeHint().width(), d->lblCancel->height()); // sized to its text
 
     d->cmdCancel = new QPushButton(u"キャンセル"_s, this);
     d->cmdCancel->setObjectName(u"cmdCancel"_s);
@@ -237,6 +236,11 @@ void WaitForm::EnableWindow()
 
 void WaitForm::SetMessageMode(int mode)
 {
+    // The cancelling message is sized to its text when it is shown: measuring
+    // the text loads the fonts, which a window that is only being put on the
+    // screen does not need yet.
+    if (mode == 1)
+        d->lblCancel->resize(d->lblCancel->sizeHint().width(), d->lblCancel->height());
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
