@@ -1,0 +1,111 @@
+#include "PanelLook.h"
+
+#include <fixes/Fixes.h>
+
+#include <controls/DesignFont.h>
+#include <controls/FlatButton.h>
+#include <controls/Units.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace slopepick::look {
+
+QColor ButtonFaceColor()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QString ElementName(const QString &arrayName, int index)
+{
+    return arrayName + u'(' + QString::number(index) + u')';
+}
+
+void RaiseNoSuchElement(const QString &arrayName, int index)
+{
+    const QString text = u"コントロール配列の要素 %1 は存在しません。"_s.arg(ElementName(arrayName, index));
+    automation::Raise(automation::errors::RunTime(340), u"Slopepick"_s.toStdU16String(),
+                      text.toStdU16String());
+}
+
+void SetupPanel(QWidget *panel, int widthTwips, int heightTwips)
+{
+    controls::ApplyFontSubstitutions();
+    panel->setFont(controls::PGothicFont(PanelPoints));
+    // A fixed size is what every resize, also a layout's, comes back to.
+    panel->setFixedSize(controls::TwipsToPixels(widthTwips), controls::TwipsToPixels(heightTwips));
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ButtonFaceColor());
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+}
+
+controls::FlatButton *MakePointButton(QWidget *panel)
+{
+    auto *button = new controls::FlatButton(panel);
+    button->setObjectName(u"PointButton"_s);
+    button->SetCaption(u"Point"_s);
+    button->setFont(controls::PGothicFont(9));
+    button->SetForeColor(PointTextColor);
+    button->SetHoverForeColor(PointTextColor);
+    button->SetBackColor(PointBackColor);
+    button->SetHoverBackColor(PointPressedBackColor);
+    button->SetBorder(controls::FlatButton::BorderStyle::Popup);
+    controls::SetGeometryTwips(button, 0, 0, 525, 255);
+    return button;
+}
+
+QString PointToolTip()
+{
+    // The library's texts are otherwise filled by the crack-interval panel
+    // only; a "Point" button shown before it would have no tool tip.
+    fixes::InitFixes();
+    return fixes::ButtonToolTip(fixes::PointButtonToolTip);
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                  const QColor &color)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(controls::PGothicFont(TextPoints));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->adjustSize();
+    controls::MoveTwips(label, left, top);
+    return label;
+}
+
+QGroupBox *MakeFrame(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                     int width, int height)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFont(controls::PGothicFont(TextPoints));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, FrameCaptionColor);
+    frame->setPalette(palette);
+    controls::SetGeometryTwips(frame, left, top, width, height);
+    return frame;
+}
+
+QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                         int width, int height)
+{
+    auto *option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    option->setFont(controls::PGothicFont(TextPoints));
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::WindowText, TextColor);
+    option->setPalette(palette);
+    controls::SetGeometryTwips(option, left, top, width, height);
+    return option;
+}
+
+} // namespace slopepick::look

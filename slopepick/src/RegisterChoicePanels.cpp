@@ -1,0 +1,11 @@
+#include "ChoicePanels.h"
+
+#include "PanelRegistry.h"
+
+namespace slopepick {
+
+void RegisterChoicePanels()
+{
+}
+
+} // namespace slopepick

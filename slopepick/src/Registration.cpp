@@ -1,0 +1,25 @@
+// Every panel of the library is creatable by "Slopepick." and its name once
+// the library is loaded.
+
+#include "ChoicePanels.h"
+#include "PanelRegistry.h"
+#include "Work90Form.h"
+#include "Work91Form.h"
+
+namespace slopepick {
+
+namespace {
+void RegisterPanels()
+{
+    RegisterChoicePanels();
+    RegisterPanel<Work90Form>(u"Work90Form");
+    RegisterPanel<Work91Form>(u"Work91Form");
+}
+
+const struct Registration
+{
+    Registration() { RegisterPanels(); }
+} registration;
+} // namespace
+
+} // namespace slopepick

@@ -1,0 +1,1 @@
+# Tests of the choice panels (included by tests/CMakeLists.txt).
