@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace slopepick::look {
@@ -79,6 +81,10 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
     label->setPalette(palette);
     label->adjustSize();
     controls::MoveTwips(label, left, top);
+    // The substitute fonts draw some full-width signs wider than the design's
+    // font did: a text that would run past the right edge moves left to fit.
+    if (const int overrun = label->geometry().right() + 1 - parent->width(); overrun > 0)
+        label->move(std::max(0, label->x() - overrun), label->y());
     return label;
 }
 
