@@ -60,11 +60,11 @@ Work13Form::Work13Form(QWidget *parent)
       d(std::make_unique<Private>(this))
 {
     setObjectName(u"Work13Form"_s);
-    choice::AddSoilFrameInColumns(this, Soils(), 60, 300, 2400, 1635, {120, 1200, 330, 420, 1170, 300});
-    QGroupBox *frame = look::MakeFrame(this, u"WeatherFrame"_s, u"風化の程度"_s, 2520, 300, 1875, 1635);
+    choice::AddSoilFrameInColumns(this, Soils(), 45, 300, 2640, 1635, {120, 1350, 330, 420, 1215, 300});
+    QGroupBox *frame = look::MakeFrame(this, u"WeatherFrame"_s, u"風化の程度"_s, 2745, 300, 1665, 1635);
     const QString grades[WeatherOptionCount] = {u"新鮮"_s, u"亀裂面風化"_s, u"弱風化"_s, u"強風化"_s};
     for (int i = 0; i < WeatherOptionCount; ++i)
-        d->weathers->Add(frame, grades[i], 180, 330 + 315 * i, 1620, 300);
+        d->weathers->Add(frame, grades[i], 90, 330 + 315 * i, 1530, 300);
 }
 
 Work13Form::~Work13Form() = default;

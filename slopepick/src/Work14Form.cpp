@@ -20,7 +20,7 @@ Work14Form::Work14Form(QWidget *parent)
       d(std::make_unique<Private>())
 {
     setObjectName(u"Work14Form"_s);
-    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1380, 330, 330, 1125, 300});
+    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
     d->groups.Add(this, u"礫質土"_s, 3375, 90, 1965, 555);
     d->groups.Add(this, u"礫質土以外"_s, 3375, 735, 1965, 555);
 }

@@ -20,7 +20,7 @@ Work20Form::Work20Form(QWidget *parent)
       d(std::make_unique<Private>())
 {
     setObjectName(u"Work20Form"_s);
-    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1380, 330, 330, 1125, 300});
+    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
     // Box 0 is the cohesive family, box 1 the sandy one; the sandy box stands left.
     d->families.Add(this, u"粘性系"_s, 4245, 270, 855, 810);
     d->families.Add(this, u"砂質系"_s, 3345, 270, 855, 810);
