@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 class QWidget;
@@ -67,6 +68,9 @@ MIXVIEW_EXPORT QString PlantTableCaption(const terracore::GreenData &greenData);
 MIXVIEW_EXPORT QString PlainText(std::int32_t value);
 MIXVIEW_EXPORT QString PlainText(automation::Currency value);
 
+/// A number in a format pattern ("0.0", "0.00").
+QString Formatted(automation::Currency value, std::u16string_view pattern);
+
 /// The text of a Low/High pair: "-" without Low, Low alone without High,
 /// otherwise Low～High.
 MIXVIEW_EXPORT QString RangeText(std::int32_t low, std::int32_t high);
@@ -93,6 +97,11 @@ MIXVIEW_EXPORT QLabel *MakeCaption(QWidget *parent, const QString &name, int lef
 MIXVIEW_EXPORT controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
                                               int left, int top, int width, int height);
 
+/// The plant table of a panel, "ElementASpread": its heading rows stay in
+/// place while the plant rows scroll, and it scrolls only vertically.
+controls::SpreadGrid *MakePlantGrid(QWidget *parent, int cols, int headerRows, int left, int top, int width,
+                                    int height);
+
 /// A grid whose whole content fits its design size: no scroll bars.
 MIXVIEW_EXPORT void FixedSheet(controls::SpreadGrid &grid);
 
@@ -103,13 +112,32 @@ template <class Fill>
 void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
                     Fill fill);
 
+/// The value columns of a plant table, centred like their headings.
+class CentredColumns
+{
+public:
+    CentredColumns(int firstCol, int lastCol, int headerRows)
+        : m_firstCol(firstCol), m_lastCol(lastCol), m_rows(headerRows)
+    {
+    }
+
+    /// Centres the rows added since the last call: rows keep their
+    /// alignment until the sheet drops them.
+    void Apply(controls::SpreadGrid &grid);
+
+private:
+    int m_firstCol;
+    int m_lastCol;
+    int m_rows;
+};
+
 /// The highlight of the selected plant in a plant table.
 class MIXVIEW_EXPORT SelectedRow
 {
 public:
     /// Makes every data row white and the row of plant `itemIndex` light
-    /// blue, across columns 1 to lastCol. The table's data rows are painted
-    /// by this object only.
+    /// blue, across columns 1 to lastCol, and scrolls that row into view.
+    /// The table's data rows are painted by this object only.
     void Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
 
 private:

@@ -19,9 +19,12 @@ constexpr std::size_t BufferSize = 64 * 1024;
 int OpenFlags(FileMode mode)
 {
     switch (mode) {
-    case FileMode::Input: return O_RDONLY;
-    case FileMode::Output: return O_WRONLY | O_CREAT | O_TRUNC;
-    case FileMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+    case FileMode::Input:
+        return O_RDONLY;
+    case FileMode::Output:
+        return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileMode::Append:
+        return O_WRONLY | O_CREAT | O_APPEND;
     }
     return O_RDONLY;
 }
@@ -31,15 +34,15 @@ int OpenFlags(FileMode mode)
 using detail::FileOp;
 using detail::RaiseFileError;
 
-BinaryFile::BinaryFile(const std::filesystem::path &path, FileMode mode)
-    : m_mode(mode)
-    , m_buffer(BufferSize)
+BinaryFile::BinaryFile(const std::filesystem::path &path, FileMode mode) : m_mode(mode), m_buffer(BufferSize)
 {
     const FileOp op = mode == FileMode::Input ? FileOp::OpenToRead : FileOp::OpenToWrite;
     m_fd = ::open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
     if (m_fd < 0)
         RaiseFileError(errno, op);
-    struct stat info {};
+    struct stat info
+    {
+    };
     // A directory opens for reading, but is no file to read.
     if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         const int err = S_ISDIR(info.st_mode) ? EISDIR : errno;
@@ -141,6 +144,13 @@ void BinaryFile::Flush()
     const std::size_t waiting = m_end;
     m_end = 0; // a failed write is not retried: its bytes are lost, as the error says
     WriteThrough(m_buffer.data(), waiting);
+}
+
+void BinaryFile::Sync()
+{
+    Flush();
+    if (m_fd >= 0 && m_mode != FileMode::Input && ::fsync(m_fd) != 0 && errno != EINVAL)
+        RaiseFileError(errno, FileOp::Transfer); // EINVAL: a device that cannot sync, such as /dev/null
 }
 
 void BinaryFile::Close()

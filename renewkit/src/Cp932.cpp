@@ -16,7 +16,8 @@ namespace {
 
 [[noreturn]] void Refuse(std::u16string description)
 {
-    automation::Raise(automation::errors::InvalidProcedureCall, std::u16string(AppName), std::move(description));
+    automation::Raise(automation::errors::InvalidProcedureCall, std::u16string(AppName),
+                      std::move(description));
 }
 
 std::u16string Widen(const std::string &ascii)
@@ -38,12 +39,27 @@ bool IsAscii(std::u16string_view text)
 
 bool IsAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
 
-std::string ToCp932(std::u16string_view text)
+namespace {
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
+/// The code page form of `text`; a character the code page lacks is
+/// refused, or, with `replace`, written as one "?" (a surrogate pair too).
+std::string Encode(std::u16string_view text, bool replace)
 {
     // Code page 932 holds the ASCII range unchanged (0x5C and 0x7E included).
     if (IsAscii(text))
@@ -58,10 +74,16 @@ std::string ToCp932(std::u16string_view text)
     }
     detail::Cp932EncodeTable &table = detail::Cp932Encoding();
     std::size_t length = 0;
-    for (const char16_t unit : text) {
-        const std::uint16_t code = table.Code(unit);
-        if (code == detail::Cp932EncodeTable::NoCode)
-            Refuse(u"コードページ932に変換できない文字があります: " + HexCode(unit));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        std::uint16_t code = table.Code(unit);
+        if (code == detail::Cp932EncodeTable::NoCode) {
+            if (!replace)
+                Refuse(u"コードページ932に変換できない文字があります: " + HexCode(unit));
+            code = u'?';
+            if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+                ++i; // one character, one "?"
+        }
         if (code > 0xFF)
             out[length++] = static_cast<char>(code >> 8);
         out[length++] = static_cast<char>(code & 0xFF);
@@ -70,6 +92,18 @@ std::string ToCp932(std::u16string_view text)
         return std::string(local, length);
     large.resize(length);
     return large;
+}
+
+} // namespace
+
+std::string ToCp932(std::u16string_view text)
+{
+    return Encode(text, false);
+}
+
+std::string ToCp932Replacing(std::u16string_view text)
+{
+    return Encode(text, true);
 }
 
 std::u16string FromCp932(std::string_view bytes)
@@ -94,7 +128,8 @@ std::u16string FromCp932(std::string_view bytes)
         if (table.lead[byte] && i + 1 < bytes.size())
             unit = table.pairs[static_cast<std::size_t>(byte) << 8 | static_cast<unsigned char>(bytes[++i])];
         if (unit == 0 && byte != 0)
-            Refuse(u"コードページ932として読めないバイト列があります（" + Widen(std::to_string(start)) + u" バイト目から）。");
+            Refuse(u"コードページ932として読めないバイト列があります（" + Widen(std::to_string(start)) +
+                   u" バイト目から）。");
         out[length++] = unit;
     }
     if (out == local)

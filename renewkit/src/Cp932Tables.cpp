@@ -11,14 +11,25 @@
 namespace renewkit::detail {
 namespace {
 
+/// Single bytes that the code page of the original platform maps and
+/// glibc's converter refuses. Files written there may hold them, so they
+/// decode (and encode back) the same way here.
+struct ExtraSingle
+{
+    unsigned char byte;
+    char16_t unit;
+};
+constexpr ExtraSingle ExtraSingles[] = {
+    {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'},
+};
+
 constexpr const char *Utf16Name = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 /// One iconv descriptor for one direction, kept while a table is filled.
 class Converter
 {
 public:
-    Converter(const char *to, const char *from)
-        : m_cd(::iconv_open(to, from))
+    Converter(const char *to, const char *from) : m_cd(::iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             automation::Raise(automation::errors::InvalidProcedureCall, std::u16string(AppName),
@@ -62,7 +73,8 @@ Cp932DecodeTable BuildDecodeTable()
     for (int byte = 0; byte < 256; ++byte) {
         const char single = static_cast<char>(byte);
         bool incomplete = false;
-        table.single[byte] = byte < 0x80 ? static_cast<char16_t>(byte) : DecodeOne(decoder, &single, 1, incomplete);
+        table.single[byte] =
+            byte < 0x80 ? static_cast<char16_t>(byte) : DecodeOne(decoder, &single, 1, incomplete);
         table.lead[byte] = incomplete;
         for (int trail = 0; incomplete && trail < 256; ++trail) {
             const char pair[2] = {single, static_cast<char>(trail)};
@@ -70,6 +82,10 @@ Cp932DecodeTable BuildDecodeTable()
             table.pairs[static_cast<std::size_t>(byte) << 8 | static_cast<std::size_t>(trail)] =
                 DecodeOne(decoder, pair, 2, ignored);
         }
+    }
+    for (const ExtraSingle &extra : ExtraSingles) {
+        if (table.single[extra.byte] == 0 && !table.lead[extra.byte])
+            table.single[extra.byte] = extra.unit;
     }
     return table;
 }
@@ -94,11 +110,16 @@ const Cp932EncodeTable::Block *Cp932EncodeTable::Fill(unsigned high)
         unsigned char bytes[4] = {};
         bool ignored = false;
         // A lone surrogate is no character; iconv would wait for its partner.
-        const std::ptrdiff_t written =
-            (unit >= 0xD800 && unit < 0xE000) ? -1 : encoder.Run(&unit, sizeof unit, bytes, sizeof bytes, ignored);
+        const std::ptrdiff_t written = (unit >= 0xD800 && unit < 0xE000)
+                                           ? -1
+                                           : encoder.Run(&unit, sizeof unit, bytes, sizeof bytes, ignored);
         (*block)[low] = written == 1   ? bytes[0]
                         : written == 2 ? static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1])
                                        : NoCode;
+    }
+    for (const ExtraSingle &extra : ExtraSingles) {
+        if (static_cast<unsigned>(extra.unit >> 8) == high && (*block)[extra.unit & 0xFF] == NoCode)
+            (*block)[extra.unit & 0xFF] = extra.byte;
     }
     m_blocks[high].store(block.get(), std::memory_order_release);
     m_owned.push_back(std::move(block));

@@ -21,7 +21,8 @@ std::string_view ReadTextBytes(std::int16_t fileNumber, std::string &scratch)
 {
     const auto length = FileTable::Instance().Get(fileNumber).ReadLittle<std::int16_t>();
     if (length < 0)
-        automation::Raise(automation::errors::InvalidProcedureCall, u"ZtFileIO", u"文字列の長さが負の値です。");
+        automation::Raise(automation::errors::InvalidProcedureCall, u"ZtFileIO",
+                          u"文字列の長さが負の値です。");
     return FileTable::Instance().Get(fileNumber).ReadView(static_cast<std::size_t>(length), scratch);
 }
 
@@ -31,19 +32,17 @@ bool detail::ReadFileTagSlow(std::int16_t fileNumber, std::string_view asciiTag)
 {
     std::string scratch;
     const std::string_view bytes = ReadTextBytes(fileNumber, scratch);
-    if (bytes == asciiTag) // the code page holds ASCII as it stands
-        return true;
-    // Only ASCII bytes decode to ASCII text: anything else differs, but must
-    // still fail as GetFileStr fails when it is no text at all.
-    FromCp932(bytes);
-    return false;
+    // The code page holds ASCII as it stands, and only ASCII bytes decode to
+    // ASCII text: bytes that differ, decodable or not, are another data name.
+    return bytes == asciiTag;
 }
 
 constinit ZtFileIO ZtFileIO::s_shared{SharedTag{}};
 
 ZtFileIO::ZtFileIO()
 {
-    automation::Raise(automation::errors::SingleInstance, u"ZtFileIO", u"インスタンスを生成することは出来ません。");
+    automation::Raise(automation::errors::SingleInstance, u"ZtFileIO",
+                      u"インスタンスを生成することは出来ません。");
 }
 
 std::u16string ZtFileIO::GetFileStr(std::int16_t fileNumber)

@@ -45,7 +45,9 @@ bool Admits(const std::string &dir, const std::string &name, std::int32_t attrib
         return false;
     if (name.front() == '.' && !(attributes & ZtFileUtil::AttrHidden))
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat((dir + '/' + name).c_str(), &info) != 0)
         return false; // a dangling link is no file
     return !S_ISDIR(info.st_mode) || (attributes & ZtFileUtil::AttrDirectory);
@@ -76,17 +78,15 @@ std::u16string FirstMatch(const std::string &dir, std::string pattern, std::int3
     return {};
 }
 
-std::u16string Trimmed(const std::u16string &text)
+bool IsBlank(const std::u16string &text)
 {
-    const auto first = text.find_first_not_of(u' ');
-    if (first == std::u16string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+    return text.find_first_not_of(u' ') == std::u16string::npos;
 }
 
 void RefuseInstance(std::u16string source)
 {
-    automation::Raise(automation::errors::SingleInstance, std::move(source), u"インスタンスを生成することは出来ません。");
+    automation::Raise(automation::errors::SingleInstance, std::move(source),
+                      u"インスタンスを生成することは出来ません。");
 }
 
 } // namespace
@@ -105,10 +105,11 @@ ZtFileUtil::ZtFileUtil()
 std::u16string ZtFileUtil::DirEx(const std::u16string &PathName, std::int32_t Attributes)
 {
     try {
-        const std::u16string path = Trimmed(PathName);
-        if (path.empty())
+        // Spaces count only for the test of a blank path: "a.dat " and
+        // "a.dat" are different files here.
+        if (IsBlank(PathName))
             return {};
-        const std::string utf8 = automation::ToUtf8(path);
+        const std::string utf8 = automation::ToUtf8(PathName);
         if (utf8.find('\0') != std::string::npos)
             return {};
         const auto cut = utf8.rfind('/');

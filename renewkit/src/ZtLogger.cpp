@@ -16,7 +16,8 @@ ZtLogger::~ZtLogger()
 void ZtLogger::LogEvent(const std::u16string &logBuffer, std::int32_t ALogMsgType)
 {
     if (m_logPath.empty())
-        automation::Raise(automation::errors::LogNotStarted, std::u16string(AppName), u"最初にStartLoggingメソッドを実行して下さい。");
+        automation::Raise(automation::errors::LogNotStarted, std::u16string(AppName),
+                          u"最初にStartLoggingメソッドを実行して下さい。");
     if (ALogMsgType == ErrorMsgType)
         WriteLogLine(u"[Error] " + logBuffer);
     else
@@ -56,8 +57,9 @@ void ZtLogger::CloseLog()
 
 void ZtLogger::WriteLogLine(const std::u16string &text)
 {
-    // Converted first: a text the code page cannot hold leaves the file untouched.
-    const std::string line = ToCp932(text) + "\r\n";
+    // The log is for people: a character the code page lacks becomes "?"
+    // rather than stopping the run (a folder such as /home/josé/).
+    const std::string line = ToCp932Replacing(text) + "\r\n";
     if (m_isCloseEachTime)
         OpenLog();
     try {

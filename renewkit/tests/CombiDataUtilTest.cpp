@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using testsupport::RaisedBy;
 using automation::Currency;
 using renewkit::test::FileBuilder;
 using renewkit::test::FromHex;
@@ -17,6 +16,7 @@ using renewkit::test::ReadAll;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
 using renewkit::test::WriteAll;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -221,7 +221,8 @@ TEST_F(CombiDataUtilTest, ItemTagInPlaceOfTheListTagFails)
 
 TEST_F(CombiDataUtilTest, FirstFieldMustBeExactlyTheListTag)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         std::string field;
         std::int32_t number;
@@ -232,7 +233,9 @@ TEST_F(CombiDataUtilTest, FirstFieldMustBeExactlyTheListTag)
         {"longer", FileBuilder().Text("<CombiRefList> ").Bytes(), automation::errors::ProjectError},
         {"fullWidth", FileBuilder().Text(FromHex("81 83 82 62")).Bytes(), automation::errors::ProjectError},
         {"empty", FileBuilder().Text("").Bytes(), automation::errors::ProjectError},
-        {"noText", FileBuilder().Text(FromHex("3C 43 83")).Bytes(), automation::errors::InvalidProcedureCall},
+        {"noText", FileBuilder().Text(FromHex("3C 43 83")).Bytes(), automation::errors::ProjectError},
+        {"undecodablePair", FileBuilder().Text(FromHex("85 40 85 40")).Bytes(),
+         automation::errors::ProjectError},
         {"negativeLength", FromHex("FF FF 3C 43"), automation::errors::InvalidProcedureCall},
         {"lengthPastTheEnd", FromHex("0E 00 3C 43"), automation::errors::InputPastEndOfFile},
     };
@@ -270,7 +273,8 @@ TEST_F(CombiDataUtilTest, FileEndingInsideARecordFailsAndKeepsTheFieldsRead)
 TEST_F(CombiDataUtilTest, FileEndingEarlierFailsAlike)
 {
     const std::string header = FileBuilder().ListHeader(1).Bytes();
-    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{10}, header.size() - 1, header.size()})
+    for (std::size_t cut :
+         {std::size_t{0}, std::size_t{1}, std::size_t{10}, header.size() - 1, header.size()})
         EXPECT_EQ(LoadFailing(header.substr(0, cut), automation::errors::InputPastEndOfFile)->Count(),
                   cut == header.size() ? 1 : 0)
             << cut;
@@ -306,23 +310,118 @@ TEST_F(CombiDataUtilTest, FileErrorsReachTheCaller)
     auto list = std::make_shared<CombiRefferenceList>();
     list->AddNew();
     EXPECT_EQ(RaisedBy([&] { SaveCombiData(u"/dev/full", list); }).Number(), DiskFull);
-    EXPECT_EQ(RaisedBy([&] { SaveCombiData(dir.Text("plain/CombiData0.dat"), list); }).Number(), PathNotFound);
-    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text("missing.dat"), list); }).Number(), automation::errors::FileNotFound);
-    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text(""), list); }).Number(), automation::errors::PathFileAccessError);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(dir.Text("plain/CombiData0.dat"), list); }).Number(),
+              PathNotFound);
+    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text("missing.dat"), list); }).Number(),
+              automation::errors::FileNotFound);
+    EXPECT_EQ(RaisedBy([&] { LoadCombiData(dir.Text(""), list); }).Number(),
+              automation::errors::PathFileAccessError);
     EXPECT_EQ(list->Count(), 1);
 }
 
-TEST_F(CombiDataUtilTest, NameTheCodePageCannotHoldFailsTheSave)
+/// A list of eight items: its file is 8 × 90 + 20 = 740 bytes.
+std::shared_ptr<CombiRefferenceList> EightItems()
 {
     auto list = std::make_shared<CombiRefferenceList>();
-    list->AddNew()->SetPlantName(u"Café");
-    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, list); }).Number(), automation::errors::InvalidProcedureCall);
+    for (int i = 0; i < 8; ++i)
+        list->Add(NamedItem(i, u"ススキ", i));
+    return list;
+}
+
+class FailedSaveTest : public CombiDataUtilTest
+{
+protected:
+    void SetUp() override
+    {
+        old = FileBuilder().ListHeader(2).Item(11, 1, Susuki, 100).Item(12, 2, "", 200).Bytes();
+        WriteAll(dir.Path("CombiData0.dat"), old);
+    }
+
+    /// The old file byte for byte, and nothing else in the directory.
+    void ExpectOldFileAlone(const std::filesystem::path &where)
+    {
+        EXPECT_EQ(ToHex(ReadAll(where / "CombiData0.dat")), ToHex(old));
+        EXPECT_EQ(test::Listing(where), std::vector<std::string>{"CombiData0.dat"});
+    }
+
+    std::string old;
+};
+
+TEST_F(FailedSaveTest, NameTheCodePageCannotHoldLeavesTheOldFile)
+{
+    auto list = EightItems();
+    list->Item(5)->SetPlantName(u"Café");
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(dir.Text("CombiData0.dat"), list); }).Number(),
+              automation::errors::InvalidProcedureCall);
+    ExpectOldFileAlone(dir.Path());
+}
+
+TEST_F(FailedSaveTest, WriteErrorPartWayLeavesTheOldFile)
+{
+    std::int32_t number = 0;
+    {
+        const test::FileSizeLimit failingDevice(300); // the new file fails after 300 of its 740 bytes
+        number = RaisedBy([&] { SaveCombiData(dir.Text("CombiData0.dat"), EightItems()); }).Number();
+    }
+    EXPECT_EQ(number, DiskFull);
+    ExpectOldFileAlone(dir.Path());
+}
+
+TEST_F(FailedSaveTest, ListBeyond32767ItemsLeavesTheOldFile)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    for (int i = 0; i < 32768; ++i)
+        list->AddNew();
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(dir.Text("CombiData0.dat"), list); }).Number(),
+              automation::errors::Overflow);
+    ExpectOldFileAlone(dir.Path());
+}
+
+TEST_F(FailedSaveTest, ReadOnlyDirectoryLeavesTheOldFile)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dir.Path("CombiData0.dat"), fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                                    fs::perms::others_exec | fs::perms::group_read | fs::perms::others_read);
+    const std::u16string target = dir.Text("CombiData0.dat");
+    const int result = test::RunUnprivileged([&] {
+        const std::int32_t number = RaisedBy([&] { SaveCombiData(target, EightItems()); }).Number();
+        return number == automation::errors::PermissionDenied ? 0 : 1;
+    });
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(result, 0) << "the save fails with permission denied";
+    ExpectOldFileAlone(dir.Path());
+}
+
+TEST_F(FailedSaveTest, SuccessfulSaveReplacesTheFileAndKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(dir.Path("CombiData0.dat"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    SaveCombiData(dir.Text("CombiData0.dat"), EightItems());
+    EXPECT_EQ(ReadAll(dir.Path("CombiData0.dat")).size(), 740u);
+    EXPECT_EQ(fs::status(dir.Path("CombiData0.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(test::Listing(dir.Path()), std::vector<std::string>{"CombiData0.dat"});
+}
+
+TEST_F(FailedSaveTest, SavingThroughALinkReplacesTheFileItPointsTo)
+{
+    std::filesystem::create_directory(dir.Path("data"));
+    std::filesystem::rename(dir.Path("CombiData0.dat"), dir.Path("data/CombiData0.dat"));
+    std::filesystem::create_symlink("data/CombiData0.dat", dir.Path("CombiData0.dat"));
+    SaveCombiData(dir.Text("CombiData0.dat"), EightItems());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("CombiData0.dat")));
+    EXPECT_EQ(ReadAll(dir.Path("data/CombiData0.dat")).size(), 740u);
+    EXPECT_EQ(test::Listing(dir.Path("data")), std::vector<std::string>{"CombiData0.dat"});
 }
 
 TEST_F(CombiDataUtilTest, NullListIsRefusedBeforeTheFileIsTouched)
 {
     WriteAll(dir.Path("CombiData.dat"), FromHex(EmptyListHex));
-    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, nullptr); }).Number(), automation::errors::ObjectVariableNotSet);
+    EXPECT_EQ(RaisedBy([&] { SaveCombiData(path, nullptr); }).Number(),
+              automation::errors::ObjectVariableNotSet);
     EXPECT_EQ(ToHex(ReadAll(dir.Path("CombiData.dat"))), EmptyListHex);
 }
 

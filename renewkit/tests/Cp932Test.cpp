@@ -18,7 +18,8 @@ using testsupport::RaisedBy;
 
 namespace {
 
-struct RoundTrip {
+struct RoundTrip
+{
     const char *name;
     std::u16string text;
     const char *cp932Hex;
@@ -38,14 +39,20 @@ TEST_P(Cp932RoundTrip, ConvertsBothWaysByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Cp932RoundTrip,
-    testing::Values(RoundTrip{"empty", u"", ""}, RoundTrip{"ascii", u"<CombiRefList>", "3C 43 6F 6D 62 69 52 65 66 4C 69 73 74 3E"},
+    testing::Values(RoundTrip{"empty", u"", ""},
+                    RoundTrip{"ascii", u"<CombiRefList>", "3C 43 6F 6D 62 69 52 65 66 4C 69 73 74 3E"},
                     RoundTrip{"backslashAndTilde", u"\\~", "5C 7E"},
                     RoundTrip{"fullWidthKatakana", u"ススキ", "83 58 83 58 83 4C"},
                     RoundTrip{"halfWidthKatakana", u"ｶﾀｶﾅ", "B6 C0 B6 C5"},
                     RoundTrip{"kanjiAndPunctuation", u"開始時間：", "8A 4A 8E 6E 8E 9E 8A D4 81 46"},
                     RoundTrip{"vendorExtensions", u"①髙", "87 40 FB FC"},
                     RoundTrip{"fullWidthTilde", u"～", "81 60"},
-                    RoundTrip{"mixed", u"a ススキ 1", "61 20 83 58 83 58 83 4C 20 31"}),
+                    RoundTrip{"mixed", u"a ススキ 1", "61 20 83 58 83 58 83 4C 20 31"},
+                    // Single bytes the original platform's code page maps and glibc's does not.
+                    RoundTrip{"byte80", u"\u0080", "80"}, RoundTrip{"byteA0", u"\uF8F0", "A0"},
+                    RoundTrip{"byteFD", u"\uF8F1", "FD"}, RoundTrip{"byteFE", u"\uF8F2", "FE"},
+                    RoundTrip{"byteFF", u"\uF8F3", "FF"},
+                    RoundTrip{"extraBytesInAName", u"ス\uF8F3キ\u0080", "83 58 FF 83 4C 80"}),
     [](const testing::TestParamInfo<RoundTrip> &info) { return std::string(info.param.name); });
 
 TEST(Cp932, CountsBytesNotCharacters)
@@ -71,10 +78,29 @@ TEST(Cp932, NamesTheRefusedCharacter)
 
 TEST(Cp932, RefusesBytesThatAreNoText)
 {
-    for (const char *hex : {"80", "83", "41 83", "FF 41"}) {
+    for (const char *hex : {"83", "41 83", "85 40", "EB 40"}) {
         const automation::Error error = RaisedBy([&] { FromCp932(FromHex(hex)); });
         EXPECT_EQ(error.Number(), automation::errors::InvalidProcedureCall) << hex;
     }
+}
+
+TEST(Cp932, ReplacingWritesOneQuestionMarkForEachCharacterItCannotHold)
+{
+    struct Row
+    {
+        const char *name;
+        std::u16string text;
+        const char *hex;
+    };
+    const Row rows[] = {
+        {"accent", u"/home/josé/", "2F 68 6F 6D 65 2F 6A 6F 73 3F 2F"},
+        {"surrogatePair", u"ス😀", "83 58 3F"},
+        {"loneSurrogate", u"a\xD800", "61 3F"},
+        {"japaneseKept", u"ススキ", "83 58 83 58 83 4C"},
+        {"extraSingleKept", u"\uF8F0", "A0"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(ToHex(renewkit::ToCp932Replacing(row.text)), row.hex) << row.name;
 }
 
 TEST(Cp932, KeepsWorkingAfterARefusal)
@@ -113,6 +139,25 @@ std::optional<char16_t> OursDecode(const std::string &bytes)
     }
 }
 
+/// The five single bytes mapped beyond what glibc's converter knows.
+std::optional<char16_t> ExtraSingle(int byte)
+{
+    switch (byte) {
+    case 0x80:
+        return u'\u0080';
+    case 0xA0:
+        return u'\uF8F0';
+    case 0xFD:
+        return u'\uF8F1';
+    case 0xFE:
+        return u'\uF8F2';
+    case 0xFF:
+        return u'\uF8F3';
+    default:
+        return std::nullopt;
+    }
+}
+
 TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverterDoes)
 {
     iconv_t cd = ::iconv_open("UTF-16LE", "CP932");
@@ -120,7 +165,8 @@ TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverterDoes)
     int pairs = 0;
     for (int lead = 0; lead < 256; ++lead) {
         const std::string single(1, static_cast<char>(lead));
-        EXPECT_EQ(OursDecode(single), IconvDecode(cd, single)) << std::hex << lead;
+        const std::optional<char16_t> extra = ExtraSingle(lead);
+        EXPECT_EQ(OursDecode(single), extra ? extra : IconvDecode(cd, single)) << std::hex << lead;
         for (int trail = 0; lead >= 0x80 && trail < 256; ++trail) {
             const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
             const std::optional<char16_t> expected = IconvDecode(cd, pair);
@@ -149,7 +195,13 @@ TEST(Cp932, EncodesEveryCharacterAsTheSystemConverterDoes)
         ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
         const bool ok = ::iconv(cd, &in, &left, &dst, &room) != static_cast<std::size_t>(-1) && left == 0;
         const std::u16string text(1, unit);
-        if (ok) {
+        if (const int byte = code == 0x80                      ? 0x80
+                             : code == 0xF8F0                  ? 0xA0
+                             : code > 0xF8F0 && code <= 0xF8F3 ? code - 0xF8F1 + 0xFD
+                                                               : 0) {
+            EXPECT_FALSE(ok) << std::hex << code;
+            EXPECT_EQ(ToHex(ToCp932(text)), ToHex(std::string(1, static_cast<char>(byte))));
+        } else if (ok) {
             ++encodable;
             EXPECT_EQ(ToCp932(text), std::string(bytes, dst)) << std::hex << code;
         } else {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace renewkit::test {
 
@@ -36,6 +38,31 @@ std::string ToHex(std::string_view bytes);
 std::string ReadAll(const std::filesystem::path &path);
 void WriteAll(const std::filesystem::path &path, std::string_view bytes);
 
+/// Names in a directory, sorted (to show that nothing was left behind).
+std::vector<std::string> Listing(const std::filesystem::path &dir);
+
+/// A device that fails part way: while it lives, no file of this process can
+/// grow past `bytes`, and a write beyond fails with "file too large" (the
+/// signal that would otherwise end the process is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    std::uint64_t m_oldSoft;
+    void (*m_oldHandler)(int);
+};
+
+/// Runs `work` in a child process without the rights of the superuser (as
+/// the user "nobody" when the tests run as root, where permission bits do
+/// not bind), and gives back the child's result (0 to 255, or -1 when the
+/// child did not end normally). Directories it uses must admit others.
+int RunUnprivileged(const std::function<int()> &work);
+
 /// Builds file contents field by field, little-endian, without the code under test.
 class FileBuilder
 {
@@ -55,6 +82,5 @@ public:
 private:
     std::string m_bytes;
 };
-
 
 } // namespace renewkit::test

@@ -19,7 +19,8 @@ namespace {
 
 using Member = std::u16string (ZtFileUtil::*)(const std::u16string &);
 
-struct PathCase {
+struct PathCase
+{
     const char *name;
     Member member;
     std::u16string input;
@@ -90,15 +91,24 @@ protected:
 TEST_F(ZtFileUtilDirEx, FindsAnExistingFile)
 {
     EXPECT_EQ(DirEx(dir.Text("CombiData.dat")), u"CombiData.dat");
-    EXPECT_EQ(DirEx(u"  " + dir.Text("CombiData.dat") + u"  "), u"CombiData.dat");
     EXPECT_EQ(DirEx(dir.Text("登録値.txt")), u"登録値.txt");
+}
+
+TEST_F(ZtFileUtilDirEx, SpacesAroundThePathArePartOfTheName)
+{
+    // Trimmed only to tell a blank path: "CombiData.dat " is another file.
+    EXPECT_EQ(DirEx(dir.Text("CombiData.dat ")), u"");
+    EXPECT_EQ(DirEx(u" " + dir.Text("CombiData.dat")), u"");
+    test::WriteAll(dir.Path("CombiData.dat "), "x");
+    EXPECT_EQ(DirEx(dir.Text("CombiData.dat ")), u"CombiData.dat ");
 }
 
 TEST_F(ZtFileUtilDirEx, GivesEmptyForWhatIsNotThere)
 {
-    for (const std::u16string &path : {std::u16string(), std::u16string(u"   "), dir.Text("oldGreen.mdb"),
-                                       std::u16string(u"Z:/nothing/oldGreen.mdb"), dir.Text("CombiData.dat/x"),
-                                       dir.Text("combidata.dat"), std::u16string(u"a\0b", 3)}) {
+    for (const std::u16string &path :
+         {std::u16string(), std::u16string(u"   "), dir.Text("oldGreen.mdb"),
+          std::u16string(u"Z:/nothing/oldGreen.mdb"), dir.Text("CombiData.dat/x"), dir.Text("combidata.dat"),
+          std::u16string(u"a\0b", 3)}) {
         EXPECT_EQ(DirEx(path), u"") << automation::ToUtf8(path);
     }
 }

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using testsupport::RaisedBy;
 using renewkit::test::FromHex;
 using renewkit::test::ReadAll;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -28,7 +28,8 @@ protected:
     ZtLogger logger;
 };
 
-struct LineCase {
+struct LineCase
+{
     const char *name;
     std::u16string text;
     std::int32_t type;
@@ -53,12 +54,18 @@ TEST_P(ZtLoggerLines, AppendsOneLineInTheCodePage)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ZtLoggerLines,
-    testing::Values(LineCase{"error", u"abc", 2, "[Error] abc\r\n"}, LineCase{"ordinary", u"abc", 1, "abc\r\n"},
-                    LineCase{"typeZero", u"abc", 0, "abc\r\n"}, LineCase{"otherType", u"abc", -2, "abc\r\n"},
-                    LineCase{"emptyLineFirst", u"\r\nDBのアップデート開始", 1, "\r\n" + FromHex("44 42 82 CC 83 41 83 62 83 76 83 66 81 5B 83 67 8A 4A 8E 6E") + "\r\n"},
+    testing::Values(LineCase{"error", u"abc", 2, "[Error] abc\r\n"},
+                    LineCase{"ordinary", u"abc", 1, "abc\r\n"}, LineCase{"typeZero", u"abc", 0, "abc\r\n"},
+                    LineCase{"otherType", u"abc", -2, "abc\r\n"},
+                    LineCase{"emptyLineFirst", u"\r\nDBのアップデート開始", 1,
+                             "\r\n" + FromHex("44 42 82 CC 83 41 83 62 83 76 83 66 81 5B 83 67 8A 4A 8E 6E") +
+                                 "\r\n"},
                     LineCase{"emptyText", u"", 1, "\r\n"},
                     LineCase{"japaneseError", u"DBのアップデートが失敗しました。", 2,
-                             "[Error] DB" + FromHex("82 CC 83 41 83 62 83 76 83 66 81 5B 83 67 82 AA 8E B8 94 73 82 B5 82 DC 82 B5 82 BD 81 42") + "\r\n"}),
+                             "[Error] DB" +
+                                 FromHex("82 CC 83 41 83 62 83 76 83 66 81 5B 83 67 82 AA 8E B8 94 73 82 B5 "
+                                         "82 DC 82 B5 82 BD 81 42") +
+                                 "\r\n"}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ZtLoggerTest, RefusesToLogBeforeStartLogging)
@@ -66,7 +73,8 @@ TEST_F(ZtLoggerTest, RefusesToLogBeforeStartLogging)
     const automation::Error error = RaisedBy([&] { logger.LogEvent(u"abc", 1); });
     EXPECT_EQ(error.Number(), static_cast<std::int32_t>(0x80040201u));
     EXPECT_EQ(error.Description(), u"最初にStartLoggingメソッドを実行して下さい。");
-    EXPECT_EQ(error.Source(), u"Renewkit") << "the program's name, as for errors without a source of their own";
+    EXPECT_EQ(error.Source(), u"Renewkit")
+        << "the program's name, as for errors without a source of their own";
     EXPECT_EQ(logger.LogPath(), u"");
 }
 
@@ -109,7 +117,8 @@ TEST_F(ZtLoggerTest, KeptOpenTheFileIsWrittenAtOnceAndClosedByCloseLogFile)
     EXPECT_EQ(Log(), "earlier\r\none\r\n");
     logger.CloseLogFile();
     EXPECT_FALSE(FileTable::Instance().IsOpen(1));
-    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"late", 1); }).Number(), automation::errors::BadFileNameOrNumber);
+    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"late", 1); }).Number(),
+              automation::errors::BadFileNameOrNumber);
     EXPECT_EQ(Log(), "earlier\r\none\r\n");
 }
 
@@ -146,15 +155,18 @@ TEST_F(ZtLoggerTest, UnopenableLogRaisesAndTheNextEntryTriesAgain)
 TEST_F(ZtLoggerTest, KeptOpenALogUnderARegularFileFailsInStartLogging)
 {
     test::WriteAll(dir.Path("plain"), "x");
-    EXPECT_EQ(RaisedBy([&] { logger.StartLogging(dir.Text("plain/Update.txt"), false); }).Number(), PathNotFound);
+    EXPECT_EQ(RaisedBy([&] { logger.StartLogging(dir.Text("plain/Update.txt"), false); }).Number(),
+              PathNotFound);
 }
 
-TEST_F(ZtLoggerTest, TextTheCodePageCannotHoldIsRefusedAndNothingWritten)
+TEST_F(ZtLoggerTest, CharacterTheCodePageCannotHoldIsWrittenAsQuestionMark)
 {
     logger.StartLogging(dir.Text("Update.txt"), true);
-    logger.LogEvent(u"one", 1);
-    EXPECT_EQ(RaisedBy([&] { logger.LogEvent(u"Café", 1); }).Number(), automation::errors::InvalidProcedureCall);
-    EXPECT_EQ(Log(), "one\r\n");
+    logger.LogEvent(u"/home/josé/CombiData.dat を確認しました。", 1);
+    logger.LogEvent(u"Café😀", 2);
+    EXPECT_EQ(ToHex(Log()),
+              ToHex("/home/jos?/CombiData.dat " + FromHex("82 F0 8A 6D 94 46 82 B5 82 DC 82 B5 82 BD 81 42") +
+                    "\r\n[Error] Caf??\r\n"));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace slopepick::look {
@@ -20,6 +22,18 @@ QColor ButtonFaceColor()
 {
     return QApplication::palette().color(QPalette::Button);
 }
+
+namespace {
+// The colour of an enabled control's text; a disabled control keeps the
+// style's grey, so the user sees which choices are offered.
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+} // namespace
 
 QString ElementName(const QString &arrayName, int index)
 {
@@ -74,11 +88,13 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(controls::PGothicFont(TextPoints));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    SetTextColor(label, color);
     label->adjustSize();
     controls::MoveTwips(label, left, top);
+    // The substitute fonts draw some full-width signs wider than the design's
+    // font did: a text that would run past the right edge moves left to fit.
+    if (const int overrun = label->geometry().right() + 1 - parent->width(); overrun > 0)
+        label->move(std::max(0, label->x() - overrun), label->y());
     return label;
 }
 
@@ -88,9 +104,7 @@ QGroupBox *MakeFrame(QWidget *parent, const QString &name, const QString &captio
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setFont(controls::PGothicFont(TextPoints));
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, FrameCaptionColor);
-    frame->setPalette(palette);
+    SetTextColor(frame, FrameCaptionColor);
     controls::SetGeometryTwips(frame, left, top, width, height);
     return frame;
 }
@@ -101,9 +115,7 @@ QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &te
     auto *option = new QRadioButton(text, parent);
     option->setObjectName(name);
     option->setFont(controls::PGothicFont(TextPoints));
-    QPalette palette = option->palette();
-    palette.setColor(QPalette::WindowText, TextColor);
-    option->setPalette(palette);
+    SetTextColor(option, TextColor);
     controls::SetGeometryTwips(option, left, top, width, height);
     return option;
 }

@@ -64,7 +64,8 @@ controls::FlatButton *MakePointButton(QWidget *panel);
 /// (filled on first use).
 QString PointToolTip();
 
-/// A label sized to its text, in the 11.25-point font, at (left, top).
+/// A label sized to its text, in the 11.25-point font, at (left, top); moved
+/// left as far as needed for the whole text to stay inside the parent.
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                   const QColor &color = TextColor);
 /// A frame with its caption in dark blue, in the 11.25-point font.

@@ -3,6 +3,9 @@
 
 #include "ChoicePanels.h"
 #include "PanelRegistry.h"
+#include "Work1Form.h"
+#include "Work2Form.h"
+#include "Work3Form.h"
 #include "Work90Form.h"
 #include "Work91Form.h"
 
@@ -11,6 +14,9 @@ namespace slopepick {
 namespace {
 void RegisterPanels()
 {
+    RegisterPanel<Work1Form>(u"Work1Form");
+    RegisterPanel<Work2Form>(u"Work2Form");
+    RegisterPanel<Work3Form>(u"Work3Form");
     RegisterChoicePanels();
     RegisterPanel<Work90Form>(u"Work90Form");
     RegisterPanel<Work91Form>(u"Work91Form");

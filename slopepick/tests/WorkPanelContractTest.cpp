@@ -48,7 +48,7 @@ class WorkPanelContractTest : public ::testing::TestWithParam<PanelCase>
 protected:
     void SetUp() override
     {
-        if (!controls::IsControlRegistered(u"Slopepick."_s + QString::fromLatin1(GetParam().name)))
+        if (!controls::IsControlRegistered(QString(u"Slopepick."_s + QString::fromLatin1(GetParam().name))))
             GTEST_SKIP() << GetParam().name << " is not part of this build";
         panel = MakePanel(QString::fromLatin1(GetParam().name));
     }

@@ -20,8 +20,7 @@ enum class FileMode {
 };
 
 /// The little-endian integer of the width of T stored at `bytes`.
-template<typename T>
-T LittleEndianAt(const void *bytes) noexcept
+template <typename T> T LittleEndianAt(const void *bytes) noexcept
 {
     std::array<unsigned char, sizeof(T)> raw;
     std::memcpy(raw.data(), bytes, raw.size());
@@ -55,16 +54,14 @@ public:
         ReadSlow(destination, size);
     }
     /// Reads a little-endian integer of the width of T.
-    template<typename T>
-    T ReadLittle()
+    template <typename T> T ReadLittle()
     {
         std::array<unsigned char, sizeof(T)> bytes;
         Read(bytes.data(), bytes.size());
         return LittleEndianAt<T>(bytes.data());
     }
     /// Writes an integer of the width of T, little-endian.
-    template<typename T>
-    void WriteLittle(T value)
+    template <typename T> void WriteLittle(T value)
     {
         auto bits = static_cast<std::make_unsigned_t<T>>(value);
         std::array<unsigned char, sizeof(T)> bytes;
@@ -95,6 +92,8 @@ public:
     }
     /// Hands the buffered bytes to the system.
     void Flush();
+    /// Flushes and waits until the system has the file's bytes on disk.
+    void Sync();
     /// Flushes and closes; raises the error of either.
     void Close();
 

@@ -11,7 +11,9 @@ namespace renewkit {
 /// appended). Every failure reaches the caller; the file is closed in any case.
 void LoadCombiData(const std::u16string &path, const std::shared_ptr<CombiRefferenceList> &list);
 /// Writes `list` as the whole content of the file `path`, creating it when
-/// missing. Every failure reaches the caller; the file is closed in any case.
+/// missing. The content goes to a temporary file beside it that replaces it
+/// once complete and on disk, so on any failure (which reaches the caller)
+/// the old file is as it was and no temporary file is left.
 void SaveCombiData(const std::u16string &path, const std::shared_ptr<CombiRefferenceList> &list);
 
 } // namespace renewkit

@@ -12,5 +12,8 @@ namespace renewkit {
 /// system's iconv "CP932", read once per direction into tables.
 std::string ToCp932(std::u16string_view text);
 std::u16string FromCp932(std::string_view bytes);
+/// For texts meant for people (the run log): a character the code page
+/// cannot hold is written as "?", as the original platform writes it.
+std::string ToCp932Replacing(std::u16string_view text);
 
 } // namespace renewkit

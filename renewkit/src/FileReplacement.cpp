@@ -1,0 +1,80 @@
+#include "FileReplacement.h"
+
+#include "FileError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace renewkit::detail {
+namespace {
+
+std::filesystem::path ResolvedTarget(const std::filesystem::path &target)
+{
+    std::error_code ignored;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ignored);
+    return resolved.empty() ? target : resolved;
+}
+
+/// The directory entry of a rename reaches the disk too; a directory that
+/// cannot be synced still holds the renamed file, so errors are ignored.
+void SyncDirectory(const std::filesystem::path &dir)
+{
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool FileReplacement::CanReplace(const std::filesystem::path &target)
+{
+    struct stat info
+    {
+    };
+    if (::stat(target.c_str(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+FileReplacement::FileReplacement(const std::filesystem::path &target) : m_target(ResolvedTarget(target))
+{
+    std::string pattern =
+        (m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        RaiseFileError(errno, FileOp::OpenToWrite);
+    // The new file keeps the old one's permissions; a new name gets the usual ones.
+    struct stat old
+    {
+    };
+    if (::stat(m_target.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    ::close(fd);
+    m_temp = pattern;
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!m_committed)
+        ::unlink(m_temp.c_str());
+}
+
+void FileReplacement::Commit()
+{
+    if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
+        RaiseFileError(errno, FileOp::Transfer);
+    m_committed = true;
+    SyncDirectory(m_target.parent_path());
+}
+
+} // namespace renewkit::detail

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+namespace renewkit::detail {
+
+/// A file that replaces another as a whole. The new content is written to a
+/// temporary file in the same directory; Commit renames it over the old
+/// file once it is complete and on disk. Until then the old file is
+/// untouched, and a replacement that is not committed removes its
+/// temporary file, so a failure at any point leaves the directory as it was.
+class FileReplacement
+{
+public:
+    /// Creates the temporary file beside `target` (beside the file a link
+    /// points to, so that the link stays); the platform's file error when
+    /// the directory cannot take it.
+    explicit FileReplacement(const std::filesystem::path &target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    /// Where the new content is written; the caller flushes it to disk and closes it.
+    const std::filesystem::path &TempPath() const noexcept { return m_temp; }
+    /// Renames the temporary file over the target.
+    void Commit();
+
+    /// Whether `target` can be replaced this way: a regular file, a link to
+    /// one, or a name not yet taken. A device such as /dev/null is written in place.
+    static bool CanReplace(const std::filesystem::path &target);
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+    bool m_committed = false;
+};
+
+} // namespace renewkit::detail
