@@ -5,6 +5,3 @@ foreach(t IN LISTS choice_tests)
   green_target_qt_strict(${t})
 endforeach()
 
-# Draws the choice panels for a person to look at.
-add_executable(slopepick-render-choice-panels ${CMAKE_CURRENT_LIST_DIR}/choice/RenderChoicePanels.cpp)
-target_link_libraries(slopepick-render-choice-panels PRIVATE slopepick_internal)

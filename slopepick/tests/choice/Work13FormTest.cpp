@@ -78,6 +78,18 @@ TEST(Work13FormTest, ANewSoilClearsTheGradeAndARockOffersCrackWeatheringAgain)
     EXPECT_TRUE(Option(*panel, Weather, 1).isEnabled());
 }
 
+// The user sees which grades a soil does not offer.
+TEST(Work13FormTest, AGradeNotOfferedIsDrawnGrey)
+{
+    auto panel = MakePanel(u"Work13Form"_s);
+    panel->SetGreenData(NewDocument(), 1);
+    Option(*panel, Soil, 0).click();
+    const QRadioButton &fresh = Option(*panel, Weather, 0);
+    ASSERT_FALSE(fresh.isEnabled());
+    EXPECT_NE(fresh.palette().color(QPalette::Disabled, QPalette::WindowText),
+              fresh.palette().color(QPalette::Active, QPalette::WindowText));
+}
+
 TEST(Work13FormTest, ClickingTheSameSoilAgainAlsoClearsTheGrade)
 {
     auto panel = MakePanel(u"Work13Form"_s);
