@@ -101,6 +101,15 @@ TEST(Work13FormTest, ClickingTheSameSoilAgainAlsoClearsTheGrade)
     EXPECT_EQ(SelectedOptions(*panel, Weather, 4), QList<int>{});
 }
 
+TEST(Work13FormTest, AnOmittedVariantOffersEveryGrade)
+{
+    auto panel = MakePanel(u"Work13Form"_s);
+    auto document = NewDocument();
+    document->SiteCondition()->SetSoilType(SoilType::SandySoil);
+    panel->SetGreenData(document);
+    EXPECT_EQ(EnabledOptions(*panel, Weather, 4), all);
+}
+
 TEST(Work13FormTest, WithoutASoilEveryGradeIsOffered)
 {
     auto panel = MakePanel(u"Work13Form"_s);
