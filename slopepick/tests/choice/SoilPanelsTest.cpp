@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -59,6 +61,23 @@ protected:
     std::unique_ptr<slopepick::WorkPanel> panel;
 };
 
+// The rows a user can click: a soil, and on the fill panel no soft or hard rock.
+std::vector<HighlightCase> ClickableCases()
+{
+    std::vector<HighlightCase> clickable;
+    for (const HighlightCase &c : highlightCases) {
+        const bool fillRock = QString::fromLatin1(c.panel) == u"Work15Form"_s &&
+                              (c.stored == SoilType::SoftRock || c.stored == SoilType::HardRock);
+        if (c.stored != SoilType::None && !fillRock)
+            clickable.push_back(c);
+    }
+    return clickable;
+}
+
+class SoilClickTest : public SoilHighlightTest
+{
+};
+
 TEST_P(SoilHighlightTest, AStoredSoilIsSelectedAndHighlightsItsGroup)
 {
     auto document = NewDocument();
@@ -70,15 +89,11 @@ TEST_P(SoilHighlightTest, AStoredSoilIsSelectedAndHighlightsItsGroup)
     EXPECT_EQ(panel->IsCorrectValue(), GetParam().correct);
 }
 
-TEST_P(SoilHighlightTest, AClickedSoilHighlightsItsGroupAndIsWritten)
+TEST_P(SoilClickTest, AClickedSoilHighlightsItsGroupAndIsWritten)
 {
-    const int option = static_cast<int>(GetParam().stored) - 1;
-    QRadioButton &clicked = Option(*panel, Soil, std::max(option, 0));
-    if (option < 0 || !clicked.isEnabled())
-        GTEST_SKIP() << "not an option a user can click";
     auto document = NewDocument();
     panel->SetGreenData(document, 0);
-    clicked.click();
+    Option(*panel, Soil, static_cast<int>(GetParam().stored) - 1).click();
     EXPECT_EQ(HighlightedBoxes(*panel, GetParam().boxes, 2), GetParam().highlighted);
     EXPECT_TRUE(panel->IsCorrectValue());
     panel->SetGreenDataFields();
@@ -86,6 +101,8 @@ TEST_P(SoilHighlightTest, AClickedSoilHighlightsItsGroupAndIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Soils, SoilHighlightTest, ::testing::ValuesIn(highlightCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Soils, SoilClickTest, ::testing::ValuesIn(ClickableCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct SoilPanelCase
