@@ -152,7 +152,7 @@ private:
     QSize ViewSize() const;
     void Changed();
 
-    class Private;
+    class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -94,7 +94,7 @@ protected:
     controls::FlatButton *PointButton() const;
 
 private:
-    class Private;
+    class SLOPEPICK_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 
