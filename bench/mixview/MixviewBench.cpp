@@ -4,7 +4,7 @@
 #include <mixview/MixviewIniter.h>
 #include <mixview/RefferenceAForm.h>
 
-#include "SampleDesign.h"
+#include "MixviewSamples.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include <mixview/RefferenceAForm.h>
 #include <mixview/RefferenceCForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <gtest/gtest.h>
 
