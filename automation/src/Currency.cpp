@@ -72,8 +72,10 @@ Currency Currency::Parse(std::u16string_view text)
     for (std::int32_t k = 0; k < shift; ++k)
         value *= 10;
     if (kept < static_cast<std::int64_t>(decimal->digits.size())) {
-        const std::string dropped = kept >= 0 ? decimal->digits.substr(kept) : std::string(-kept, '0') + decimal->digits;
-        const bool moreThanHalf = dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
+        const std::string dropped =
+            kept >= 0 ? decimal->digits.substr(kept) : std::string(-kept, '0') + decimal->digits;
+        const bool moreThanHalf =
+            dropped[0] > '5' || (dropped[0] == '5' && dropped.find_first_not_of('0', 1) != std::string::npos);
         const bool half = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
         roundUp = moreThanHalf || (half && value % 2 != 0);
     }

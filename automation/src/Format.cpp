@@ -43,7 +43,8 @@ Decimal DecimalOf(Currency value)
     Decimal d;
     const auto raw = value.Raw();
     d.negative = raw < 0;
-    const auto magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const auto magnitude =
+        raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
     d.digits = magnitude == 0 ? std::string() : std::to_string(magnitude);
     d.exponent = -4;
     return d;
@@ -87,7 +88,10 @@ struct Pattern
     bool point = false;
 };
 
-bool IsPlaceholder(char16_t c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
+bool IsPlaceholder(char16_t c)
+{
+    return c == u'0' || c == u'#' || c == u'.' || c == u',';
+}
 
 Pattern ParsePattern(std::u16string_view text)
 {
@@ -215,8 +219,8 @@ std::u16string ToText(Currency value)
 std::u16string FormatDateTime(const std::tm &t)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return FromUtf8(buffer);
 }
 

@@ -14,20 +14,35 @@ char16_t Narrow(char16_t c)
     if (c >= u'０' && c <= u'９')
         return static_cast<char16_t>(u'0' + (c - u'０'));
     switch (c) {
-    case u'＋': return u'+';
-    case u'－': return u'-';
-    case u'−': return u'-';
-    case u'．': return u'.';
-    case u'，': return u',';
-    case u'ｅ': return u'e';
-    case u'Ｅ': return u'E';
-    case u'　': return u' ';
-    default: return c;
+    case u'＋':
+        return u'+';
+    case u'－':
+        return u'-';
+    case u'−':
+        return u'-';
+    case u'．':
+        return u'.';
+    case u'，':
+        return u',';
+    case u'ｅ':
+        return u'e';
+    case u'Ｅ':
+        return u'E';
+    case u'　':
+        return u' ';
+    default:
+        return c;
     }
 }
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 

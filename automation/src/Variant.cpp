@@ -13,16 +13,28 @@ namespace automation {
 
 namespace {
 
-[[noreturn]] void RaiseTypeMismatch() { Raise(errors::TypeMismatch); }
-[[noreturn]] void RaiseInvalidNull() { Raise(errors::InvalidUseOfNull); }
-[[noreturn]] void RaiseOverflow() { Raise(errors::Overflow); }
+[[noreturn]] void RaiseTypeMismatch()
+{
+    Raise(errors::TypeMismatch);
+}
+[[noreturn]] void RaiseInvalidNull()
+{
+    Raise(errors::InvalidUseOfNull);
+}
+[[noreturn]] void RaiseOverflow()
+{
+    Raise(errors::Overflow);
+}
 
 // The run time reads "True" and "False" in any letter case.
 bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view word)
 {
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(),
-                                                    [&](char16_t a, char16_t b) { return lower(a) == lower(b); });
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    };
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(),
+                      [&](char16_t a, char16_t b) { return lower(a) == lower(b); });
 }
 
 double ParseDouble(const std::u16string &text)
@@ -37,8 +49,7 @@ double ParseDouble(const std::u16string &text)
 }
 
 // Rounds halves to even and checks the range of the integer type.
-template<class Int>
-Int RoundToInteger(double value)
+template <class Int> Int RoundToInteger(double value)
 {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
@@ -61,14 +72,20 @@ struct Operand
 Operand OperandOf(const Variant &v)
 {
     switch (v.VarType()) {
-    case Variant::Type::Empty: return {Rank::Integer, 0, {}, 0};
+    case Variant::Type::Empty:
+        return {Rank::Integer, 0, {}, 0};
     case Variant::Type::Integer:
-    case Variant::Type::Boolean: return {Rank::Integer, v.ToInteger(), {}, 0};
-    case Variant::Type::Long: return {Rank::Long, v.ToLong(), {}, 0};
-    case Variant::Type::Currency: return {Rank::Currency, 0, v.ToCurrency(), 0};
+    case Variant::Type::Boolean:
+        return {Rank::Integer, v.ToInteger(), {}, 0};
+    case Variant::Type::Long:
+        return {Rank::Long, v.ToLong(), {}, 0};
+    case Variant::Type::Currency:
+        return {Rank::Currency, 0, v.ToCurrency(), 0};
     case Variant::Type::Double:
-    case Variant::Type::String: return {Rank::Double, 0, {}, v.ToDouble()};
-    default: RaiseTypeMismatch();
+    case Variant::Type::String:
+        return {Rank::Double, 0, {}, v.ToDouble()};
+    default:
+        RaiseTypeMismatch();
     }
 }
 
@@ -76,9 +93,12 @@ double AsDouble(const Operand &o)
 {
     switch (o.rank) {
     case Rank::Integer:
-    case Rank::Long: return static_cast<double>(o.integer);
-    case Rank::Currency: return o.currency.ToDouble();
-    case Rank::Double: return o.real;
+    case Rank::Long:
+        return static_cast<double>(o.integer);
+    case Rank::Currency:
+        return o.currency.ToDouble();
+    case Rank::Double:
+        return o.real;
     }
     return 0;
 }
@@ -117,7 +137,7 @@ Variant Arithmetic(const Variant &a, const Variant &b, Op op)
     switch (rank) {
     case Rank::Integer:
     case Rank::Long: {
-        const std::int64_t value = op == Op::Add ? x.integer + y.integer
+        const std::int64_t value = op == Op::Add        ? x.integer + y.integer
                                    : op == Op::Subtract ? x.integer - y.integer
                                                         : x.integer * y.integer;
         return IntegerResult(value, rank);
@@ -139,15 +159,24 @@ Variant Arithmetic(const Variant &a, const Variant &b, Op op)
 Variant::Type Variant::VarType() const noexcept
 {
     switch (m_value.index()) {
-    case 0: return Type::Empty;
-    case 1: return Type::Null;
-    case 2: return Type::Integer;
-    case 3: return Type::Long;
-    case 4: return Type::Double;
-    case 5: return Type::Currency;
-    case 6: return Type::String;
-    case 7: return Type::Object;
-    default: return Type::Boolean;
+    case 0:
+        return Type::Empty;
+    case 1:
+        return Type::Null;
+    case 2:
+        return Type::Integer;
+    case 3:
+        return Type::Long;
+    case 4:
+        return Type::Double;
+    case 5:
+        return Type::Currency;
+    case 6:
+        return Type::String;
+    case 7:
+        return Type::Object;
+    default:
+        return Type::Boolean;
     }
 }
 
@@ -155,28 +184,39 @@ bool Variant::IsNumeric() const noexcept
 {
     switch (VarType()) {
     case Type::Null:
-    case Type::Object: return false;
+    case Type::Object:
+        return false;
     case Type::String: {
         // "1e400" has the form of a number but converts to none: the conversion overflows.
         const auto decimal = detail::ReadDecimal(std::get<std::u16string>(m_value));
         return decimal && std::isfinite(decimal->ToDouble());
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
 double Variant::ToDouble() const
 {
     switch (VarType()) {
-    case Type::Empty: return 0;
-    case Type::Null: RaiseInvalidNull();
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Long: return std::get<std::int32_t>(m_value);
-    case Type::Double: return std::get<double>(m_value);
-    case Type::Currency: return std::get<Currency>(m_value).ToDouble();
-    case Type::String: return ParseDouble(std::get<std::u16string>(m_value));
-    case Type::Boolean: return std::get<bool>(m_value) ? -1 : 0;
-    case Type::Object: RaiseTypeMismatch();
+    case Type::Empty:
+        return 0;
+    case Type::Null:
+        RaiseInvalidNull();
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Long:
+        return std::get<std::int32_t>(m_value);
+    case Type::Double:
+        return std::get<double>(m_value);
+    case Type::Currency:
+        return std::get<Currency>(m_value).ToDouble();
+    case Type::String:
+        return ParseDouble(std::get<std::u16string>(m_value));
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? -1 : 0;
+    case Type::Object:
+        RaiseTypeMismatch();
     }
     return 0;
 }
@@ -184,29 +224,40 @@ double Variant::ToDouble() const
 std::int16_t Variant::ToInteger() const
 {
     switch (VarType()) {
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Currency: return RoundToInteger<std::int16_t>(static_cast<double>(ToCurrency().Raw()) / Currency::Scale);
-    default: return RoundToInteger<std::int16_t>(ToDouble());
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Currency:
+        return RoundToInteger<std::int16_t>(static_cast<double>(ToCurrency().Raw()) / Currency::Scale);
+    default:
+        return RoundToInteger<std::int16_t>(ToDouble());
     }
 }
 
 std::int32_t Variant::ToLong() const
 {
     switch (VarType()) {
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Long: return std::get<std::int32_t>(m_value);
-    default: return RoundToInteger<std::int32_t>(ToDouble());
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Long:
+        return std::get<std::int32_t>(m_value);
+    default:
+        return RoundToInteger<std::int32_t>(ToDouble());
     }
 }
 
 Currency Variant::ToCurrency() const
 {
     switch (VarType()) {
-    case Type::Currency: return std::get<Currency>(m_value);
-    case Type::Integer: return Currency(std::get<std::int16_t>(m_value));
-    case Type::Long: return Currency(std::get<std::int32_t>(m_value));
-    case Type::String: return Currency::Parse(std::get<std::u16string>(m_value));
-    default: return Currency::FromDouble(ToDouble());
+    case Type::Currency:
+        return std::get<Currency>(m_value);
+    case Type::Integer:
+        return Currency(std::get<std::int16_t>(m_value));
+    case Type::Long:
+        return Currency(std::get<std::int32_t>(m_value));
+    case Type::String:
+        return Currency::Parse(std::get<std::u16string>(m_value));
+    default:
+        return Currency::FromDouble(ToDouble());
     }
 }
 
@@ -229,15 +280,24 @@ bool Variant::ToBoolean() const
 std::u16string Variant::ToString() const
 {
     switch (VarType()) {
-    case Type::Empty: return {};
-    case Type::Null: RaiseInvalidNull();
-    case Type::Integer: return ToText(static_cast<double>(std::get<std::int16_t>(m_value)));
-    case Type::Long: return ToText(static_cast<double>(std::get<std::int32_t>(m_value)));
-    case Type::Double: return ToText(std::get<double>(m_value));
-    case Type::Currency: return std::get<Currency>(m_value).ToString();
-    case Type::String: return std::get<std::u16string>(m_value);
-    case Type::Boolean: return std::get<bool>(m_value) ? u"True" : u"False";
-    case Type::Object: RaiseTypeMismatch();
+    case Type::Empty:
+        return {};
+    case Type::Null:
+        RaiseInvalidNull();
+    case Type::Integer:
+        return ToText(static_cast<double>(std::get<std::int16_t>(m_value)));
+    case Type::Long:
+        return ToText(static_cast<double>(std::get<std::int32_t>(m_value)));
+    case Type::Double:
+        return ToText(std::get<double>(m_value));
+    case Type::Currency:
+        return std::get<Currency>(m_value).ToString();
+    case Type::String:
+        return std::get<std::u16string>(m_value);
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? u"True" : u"False";
+    case Type::Object:
+        RaiseTypeMismatch();
     }
     return {};
 }
