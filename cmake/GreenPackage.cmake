@@ -64,6 +64,9 @@ function(green_package_library target)
     target_link_options(${target} INTERFACE "LINKER:--no-as-needed")
     # For the check of what the installed libraries export (green_add_symbol_test).
     set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_LIBRARIES "$<TARGET_FILE_NAME:${target}>|${ARG_HEADER_DIR}")
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGES ${ARG_PACKAGE})
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_TARGETS ${ARG_NAMESPACE}::${ARG_EXPORT_NAME})
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_HEADER_DIRS ${ARG_HEADER_DIR})
   endif()
 
   install(TARGETS ${target} EXPORT ${ARG_PACKAGE}Targets
