@@ -18,8 +18,8 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path &target)
     return resolved.empty() ? target : resolved;
 }
 
-/// The directory entry of a rename reaches the disk too; a directory that
-/// cannot be synced still holds the renamed file, so errors are ignored.
+} // namespace
+
 void SyncDirectory(const std::filesystem::path &dir)
 {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -28,8 +28,6 @@ void SyncDirectory(const std::filesystem::path &dir)
         ::close(fd);
     }
 }
-
-} // namespace
 
 bool FileReplacement::CanReplace(const std::filesystem::path &target)
 {

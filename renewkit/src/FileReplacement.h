@@ -35,4 +35,8 @@ private:
     bool m_committed = false;
 };
 
+/// Puts the entries of `dir` (a rename into it) on disk. A directory that
+/// cannot be synced still holds the renamed file, so errors are ignored.
+void SyncDirectory(const std::filesystem::path &dir);
+
 } // namespace renewkit::detail
