@@ -54,11 +54,16 @@ void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*pass
     if (path.empty())
         detail::RaiseDatabaseError(u"接続文字列にファイルがありません。");
     sqlite3 *db = nullptr;
-    // Read and write, never create: a missing database is an error, not a new empty file.
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Read and write, never create: a missing database is an error, not a
+    // new empty file. A connection is used by one thread only, so it takes
+    // no lock of its own around every call.
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         sqlite3_extended_result_codes(db, 1);
+        // Room for the pages of a large copy, so that a group of rows is
+        // written to the file once, at its end, not spilled part way.
+        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         // The engine reads the file only at the first statement: read it
         // now, so that a file that is no database fails to open.
         if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {

@@ -177,7 +177,6 @@ void Recordset::AddNew()
 {
     if (!d->insert)
         detail::RaiseDatabaseError(u"この行セットには行を追加できません。");
-    sqlite3_clear_bindings(d->insert.get());
     d->isSet.assign(d->isSet.size(), false);
     d->adding = true;
 }
@@ -204,8 +203,13 @@ void Recordset::Update()
         detail::RaiseDatabaseError(u"AddNew で行を始めてください。");
     sqlite3_stmt *insert = d->insert.get();
     for (int i = 0; i < d->columns; ++i) {
-        if (!d->isSet[static_cast<std::size_t>(i)] && d->defaults[static_cast<std::size_t>(i)])
-            sqlite3_bind_value(insert, i + 1, d->defaults[static_cast<std::size_t>(i)].get());
+        const auto column = static_cast<std::size_t>(i);
+        if (d->isSet[column])
+            continue;
+        if (d->defaults[column])
+            sqlite3_bind_value(insert, i + 1, d->defaults[column].get());
+        else
+            sqlite3_bind_null(insert, i + 1);
     }
     d->adding = false;
     const int result = sqlite3_step(insert);
