@@ -1,12 +1,19 @@
 # green_package_library(<target> NAMESPACE <Ns> [EXPORT_NAME <name>] [PACKAGE <pkg>]
-#                       [HEADER_DIR <dir>] [DEPENDENCIES <find_dependency args>;...])
+#                       [HEADER_DIR <dir>] [INTERNAL <object library>]
+#                       [DEPENDENCIES <find_dependency args>;...])
 #
 # Declares nothing itself: call it after add_library(). It gives the target its
-# namespaced alias, the export header <folder>/<Target>Export.h with
-# <TARGET>_EXPORT, the public include directory and the install rules with a
-# CMake package config that pulls in the listed dependencies.
+# namespaced alias, C++20 as a public requirement, the export header
+# <folder>/<Ns>Export.h with <NS>_EXPORT and <NS>_NO_EXPORT (for a library
+# whose EXPORT_NAME differs from its namespace, <folder>/<Ns><Name>Export.h
+# with <NS>_<NAME>_EXPORT), the public include directory and the install rules
+# with a CMake package config that pulls in the listed dependencies.
+#
+# INTERNAL names the object library of green_add_internal_library() that holds
+# the library's sources: the library is linked from it, and it gets the same
+# include directories, so that tests can link it instead.
 function(green_package_library target)
-  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR" "DEPENDENCIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR;INTERNAL" "DEPENDENCIES" ${ARGN})
   if(NOT ARG_EXPORT_NAME)
     set(ARG_EXPORT_NAME ${ARG_NAMESPACE})
   endif()
@@ -25,16 +32,34 @@ function(green_package_library target)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
   get_target_property(kind ${target} TYPE)
+  # Every export macro carries its library's name, so that none can meet a
+  # host's own macros.
+  set(export_base ${ARG_NAMESPACE})
+  if(NOT ARG_EXPORT_NAME STREQUAL ARG_NAMESPACE)
+    set(export_base ${ARG_NAMESPACE}_${ARG_EXPORT_NAME})
+  endif()
+  string(REPLACE "_" "" export_file ${export_base})
   if(kind STREQUAL "SHARED_LIBRARY" OR kind STREQUAL "STATIC_LIBRARY")
     generate_export_header(${target}
-      BASE_NAME ${ARG_EXPORT_NAME}
-      EXPORT_FILE_NAME ${gen}/${ARG_HEADER_DIR}/${ARG_EXPORT_NAME}Export.h)
+      BASE_NAME ${export_base}
+      EXPORT_FILE_NAME ${gen}/${ARG_HEADER_DIR}/${export_file}Export.h)
   endif()
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${base}/include>
     $<BUILD_INTERFACE:${gen}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  green_target_warnings(${target})
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  green_target_defaults(${target})
+  if(ARG_INTERNAL)
+    target_include_directories(${ARG_INTERNAL} PUBLIC ${base}/include ${gen})
+    target_compile_features(${ARG_INTERNAL} PUBLIC cxx_std_20)
+    target_link_libraries(${target} PRIVATE ${ARG_INTERNAL})
+  endif()
+
+  if(kind STREQUAL "SHARED_LIBRARY")
+    # For the check of what the installed libraries export (green_add_symbol_test).
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_LIBRARIES "$<TARGET_FILE_NAME:${target}>|${ARG_HEADER_DIR}")
+  endif()
 
   install(TARGETS ${target} EXPORT ${ARG_PACKAGE}Targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -1,5 +1,11 @@
 # Script mode: install the build tree into WORK_DIR/prefix and build the
 # outside project in PROJECT_DIR against it.
+# A host takes its C++ standard from the packages it uses, so the outside
+# project must not set one.
+file(READ ${PROJECT_DIR}/CMakeLists.txt project_text)
+if(project_text MATCHES "CMAKE_CXX_STANDARD")
+  message(FATAL_ERROR "${PROJECT_DIR}/CMakeLists.txt sets CMAKE_CXX_STANDARD; the packages must bring C++20")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
   RESULT_VARIABLE rc)

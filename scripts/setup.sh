@@ -4,13 +4,22 @@
 set -euo pipefail
 
 packages=(
+  # The build: compilers, CMake with Ninja, pkg-config (hourpane finds xcb
+  # with it) and git (scripts/check-format.sh lists the tracked files).
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  # The fuzzers of scripts/test.sh (clang with libFuzzer) and the format check.
+  clang libclang-rt-14-dev clang-format
+  # The tests (GoogleTest, CTest) and the benchmarks under bench/.
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # Qt 6 with D-Bus for the panels, the controls and hourpane; hourpane
+  # talks to the X server through xcb.
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # The updater's plant database and its migration (renewkit) and its tests.
   libsqlite3-dev sqlite3
-  dbus dbus-x11 xvfb xauth x11-utils
-  fonts-ipafont-gothic imagemagick
+  # hourpane's tests and benchmark start a private dbus-daemon and Xvfb.
+  dbus xvfb
+  # The design fonts are drawn with IPAPGothic and IPAGothic.
+  fonts-ipafont-gothic
 )
 
 missing=()

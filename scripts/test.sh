@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 bash scripts/setup.sh
+source scripts/private-runtime-dir.sh
 
 jobs=$(nproc)
 build=${BUILD_ROOT:-$root/build-ci}

@@ -8,8 +8,12 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -105,6 +109,105 @@ int SpreadGrid::Private::ContentHeight() const
     for (int r = 1; r <= rows; ++r)
         h += RowPixels(r);
     return h;
+}
+
+int SpreadGrid::Private::RowTop(int row) const
+{
+    int top = 0;
+    for (int r = 1; r < row; ++r)
+        top += RowPixels(r);
+    return top;
+}
+
+int SpreadGrid::Private::ColLeft(int col) const
+{
+    int left = 0;
+    for (int c = 1; c < col; ++c)
+        left += ColPixels(c);
+    return left;
+}
+
+int SpreadGrid::Private::FrozenHeight() const
+{
+    return RowTop(std::min(frozenRows, rows) + 1);
+}
+
+QRect SpreadGrid::Private::SheetRect(int col, int row) const
+{
+    QRect span(col, row, 1, 1);
+    for (const QRect &s : spans)
+        if (s.contains(col, row))
+            span = s;
+    const int left = ColLeft(span.x());
+    const int top = RowTop(span.y());
+    return QRect(left, top, ColLeft(span.x() + span.width()) - left, RowTop(span.y() + span.height()) - top);
+}
+
+QPoint SpreadGrid::Private::CellAt(QPoint pos, int dx, int dy) const
+{
+    const int frozenHeight = FrozenHeight();
+    const int y = pos.y() < frozenHeight ? pos.y() : pos.y() + dy;
+    const int x = pos.x() + dx;
+    if (x < 0 || y < 0)
+        return QPoint(0, 0);
+    int col = 1;
+    for (int left = 0; col <= cols && left + ColPixels(col) <= x; ++col)
+        left += ColPixels(col);
+    int row = 1;
+    for (int top = 0; row <= rows && top + RowPixels(row) <= y; ++row)
+        top += RowPixels(row);
+    if (col > cols || row > rows)
+        return QPoint(0, 0);
+    return QPoint(col, row);
+}
+
+namespace {
+/// The lines of `line` broken where a text `width` pixels wide must break.
+QStringList WrappedLines(const QString &line, const QFont &font, int width)
+{
+    QTextLayout layout(line, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(width);
+        lines.append(line.mid(l.textStart(), l.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{line} : lines;
+}
+} // namespace
+
+QString SpreadGrid::Private::ShownText(const SpreadCell &cell, const QFont &font, QSize size, bool *cut)
+{
+    if (cut)
+        *cut = false;
+    // Cells take the platform's CR LF line breaks as they are given.
+    QString shown = cell.text;
+    shown.replace(u"\r\n"_qs, u"\n"_qs);
+    shown.replace(u'\r', u'\n');
+    if (shown.isEmpty())
+        return shown;
+    const QFontMetrics metrics(font);
+    const int width = std::max(0, size.width());
+    QStringList lines;
+    for (const QString &line : shown.split(u'\n'))
+        lines += cell.wrap ? WrappedLines(line, font, width) : QStringList{line};
+    const int fit = std::max(1, size.height() / std::max(1, metrics.lineSpacing()));
+    bool shortened = false;
+    if (cell.wrap && lines.size() > fit) {
+        lines = lines.mid(0, fit);
+        lines.last() += u'…';
+        shortened = true;
+    }
+    for (QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > width) {
+            line = metrics.elidedText(line, Qt::ElideRight, width);
+            shortened = true;
+        }
+    }
+    if (cut)
+        *cut = shortened;
+    return lines.join(u'\n');
 }
 
 SpreadGrid::SpreadGrid(QWidget *parent) : QAbstractScrollArea(parent), d(std::make_unique<Private>())
@@ -365,6 +468,88 @@ Qt::Alignment SpreadGrid::Alignment(int col, int row) const
     return Private::AlignmentOf(cell ? *cell : SpreadCell{});
 }
 
+int SpreadGrid::FrozenRows() const
+{
+    return d->frozenRows;
+}
+
+void SpreadGrid::SetFrozenRows(int count)
+{
+    if (count < 0 || count > Private::MaxRowLimit)
+        automation::Raise(automation::errors::InvalidProcedureCall, u"SpreadGrid");
+    d->frozenRows = count;
+    d->layoutDirty = true;
+    Changed();
+}
+
+void SpreadGrid::ShowRow(int row)
+{
+    Private::CheckIndex(1, row);
+    if (row <= d->frozenRows || row > d->rows)
+        return;
+    // The grid may have been resized while hidden, which sends no event.
+    UpdateScrollBars();
+    const int top = d->RowTop(row);
+    const int bottom = top + d->RowPixels(row);
+    const int view = ViewSize().height() + 1;
+    const int frozenHeight = d->FrozenHeight();
+    QScrollBar *bar = verticalScrollBar();
+    int value = bar->value();
+    if (bottom - value > view)
+        value = bottom - view;
+    if (top - value < frozenHeight)
+        value = top - frozenHeight;
+    bar->setValue(value);
+}
+
+bool SpreadGrid::IsRowVisible(int row) const
+{
+    Private::CheckIndex(1, row);
+    if (row > d->rows)
+        return false;
+    // A row whose bottom grid line alone falls under the frame counts as shown.
+    const int view = ViewSize().height() + 1;
+    if (row <= d->frozenRows)
+        return d->RowTop(row + 1) <= view;
+    const int value = verticalScrollBar()->value();
+    const int top = d->RowTop(row) - value;
+    return top >= d->FrozenHeight() && top + d->RowPixels(row) <= view;
+}
+
+QString SpreadGrid::ShownText(int col, int row) const
+{
+    const SpreadCell *cell = d->Find(col, row);
+    if (!cell)
+        return QString();
+    const QSize size = Private::TextRect(d->SheetRect(col, row)).size();
+    return Private::ShownText(*cell, Private::FontOf(*cell, font()), size);
+}
+
+QString SpreadGrid::CellToolTip(int col, int row) const
+{
+    const QRect span = CellSpan(col, row);
+    const SpreadCell *cell = d->Find(span.x(), span.y());
+    if (!cell)
+        return QString();
+    const QFont &cellFont = Private::FontOf(*cell, font());
+    const QSize size = Private::TextRect(d->SheetRect(span.x(), span.y())).size();
+    bool cut = false;
+    Private::ShownText(*cell, cellFont, size, &cut);
+    return cut ? cell->text : QString();
+}
+
+void SpreadGrid::SetBlockWordWrap(int col1, int row1, int col2, int row2, bool wrap)
+{
+    d->ForBlock(col1, row1, col2, row2, [&](SpreadCell &cell) { cell.wrap = wrap; });
+    Changed();
+}
+
+bool SpreadGrid::WordWrap(int col, int row) const
+{
+    const SpreadCell *cell = d->Find(col, row);
+    return cell && cell->wrap;
+}
+
 bool SpreadGrid::GridShowLines() const
 {
     return d->showLines;
@@ -449,14 +634,39 @@ bool SpreadGrid::viewportEvent(QEvent *event)
     // A scroll bar that comes or goes changes the viewport, not the grid.
     if (event->type() == QEvent::Resize)
         UpdateScrollBars();
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QPoint cell =
+            d->CellAt(help->pos(), horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QString tip = cell.x() > 0 ? CellToolTip(cell.x(), cell.y()) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+QSize SpreadGrid::ViewSize() const
+{
+    // The viewport itself is laid out only once the grid is shown; a panel
+    // is filled (and scrolls to its selected row) before that.
+    QSize view = maximumViewportSize();
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool vertical = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const bool horizontal = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    bool needV = vertical && d->ContentHeight() > view.height() + 1;
+    bool needH = horizontal && d->ContentWidth() > view.width() - (needV ? extent : 0) + 1;
+    needV = vertical && d->ContentHeight() > view.height() - (needH ? extent : 0) + 1;
+    return view - QSize(needV ? extent : 0, needH ? extent : 0);
 }
 
 void SpreadGrid::UpdateScrollBars()
 {
     d->layoutDirty = false;
     // The last grid line may fall under the frame: that alone needs no scrolling.
-    const QSize view = viewport()->size() + QSize(1, 1);
+    const QSize view = ViewSize() + QSize(1, 1);
     horizontalScrollBar()->setRange(0, std::max(0, d->ContentWidth() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, d->ContentHeight() - view.height()));

@@ -24,10 +24,12 @@ int FirstVisible(const std::vector<int> &edges, int pos)
     return static_cast<int>(it - edges.begin());
 }
 
-struct Layout
+} // namespace
+
+struct SpreadGrid::Private::Layout
 {
-    std::vector<int> xs;
-    std::vector<int> ys;
+    const std::vector<int> &xs;
+    const std::vector<int> &ys;
     int dx;
     int dy;
 
@@ -40,34 +42,44 @@ struct Layout
     }
 };
 
-QString DisplayText(const QString &text)
-{
-    // Cells take the platform's CR LF line breaks as they are given.
-    QString shown = text;
-    shown.replace(u"\r\n"_qs, u"\n"_qs);
-    shown.replace(u'\r', u'\n');
-    return shown;
-}
-
-} // namespace
-
 void SpreadGrid::Private::Paint(QPainter &painter, const QFont &gridFont, QSize size, int dx, int dy) const
 {
     painter.fillRect(QRect(QPoint(0, 0), size), grayArea);
-    const Layout layout{Edges(cols, [this](int c) { return ColPixels(c); }),
-                        Edges(rows, [this](int r) { return RowPixels(r); }), dx, dy};
-    const QRect view(QPoint(0, 0), size);
+    const std::vector<int> xs = Edges(cols, [this](int c) { return ColPixels(c); });
+    const std::vector<int> ys = Edges(rows, [this](int r) { return RowPixels(r); });
+    const int frozen = std::min(frozenRows, rows);
+    const int frozenHeight = ys[static_cast<std::size_t>(frozen)];
 
-    auto drawCell = [&](const SpreadCell &cell, const QRect &rect, Qt::Alignment align) {
+    // The body scrolls under the frozen rows, which are drawn last over it.
+    painter.save();
+    painter.setClipRect(QRect(0, frozenHeight, size.width(), size.height() - frozenHeight));
+    PaintRows(painter, gridFont, Layout{xs, ys, dx, dy}, size, frozen + 1, rows);
+    painter.restore();
+    if (frozen > 0) {
+        painter.save();
+        painter.setClipRect(QRect(0, 0, size.width(), frozenHeight));
+        PaintRows(painter, gridFont, Layout{xs, ys, dx, 0}, size, 1, frozen);
+        painter.restore();
+    }
+}
+
+void SpreadGrid::Private::PaintRows(QPainter &painter, const QFont &gridFont, const Layout &layout,
+                                    QSize size, int firstRow, int lastRow) const
+{
+    const QRect view(QPoint(0, 0), size);
+    auto drawCell = [&](const SpreadCell &cell, const QRect &rect) {
         if (rect.isEmpty())
             return;
         painter.fillRect(rect, cell.back);
         if (!cell.text.isEmpty()) {
+            const QFont &font = FontOf(cell, gridFont);
+            const QRect textRect = TextRect(rect);
             painter.save();
-            painter.setClipRect(rect.adjusted(0, 0, -1, -1));
-            painter.setFont(cell.font ? *cell.font : gridFont);
+            painter.setClipRect(rect.adjusted(0, 0, -1, -1), Qt::IntersectClip);
+            painter.setFont(font);
             painter.setPen(cell.fore);
-            painter.drawText(rect.adjusted(2, 0, -3, -1), static_cast<int>(align), DisplayText(cell.text));
+            painter.drawText(textRect, static_cast<int>(AlignmentOf(cell)),
+                             ShownText(cell, font, textRect.size()));
             painter.restore();
         }
         if (showLines) {
@@ -80,24 +92,23 @@ void SpreadGrid::Private::Paint(QPainter &painter, const QFont &gridFont, QSize 
         return std::any_of(spans.begin(), spans.end(), [&](const QRect &s) { return s.contains(col, row); });
     };
 
-    const int firstCol = FirstVisible(layout.xs, dx);
-    const int firstRow = FirstVisible(layout.ys, dy);
-    for (int r = firstRow; r <= rows && layout.ys[static_cast<std::size_t>(r - 1)] - dy < size.height();
+    const int firstCol = FirstVisible(layout.xs, layout.dx);
+    const int top = std::max(firstRow, FirstVisible(layout.ys, layout.dy));
+    for (int r = top; r <= lastRow && layout.ys[static_cast<std::size_t>(r - 1)] - layout.dy < size.height();
          ++r) {
-        for (int c = firstCol; c <= cols && layout.xs[static_cast<std::size_t>(c - 1)] - dx < size.width();
-             ++c) {
+        for (int c = firstCol;
+             c <= cols && layout.xs[static_cast<std::size_t>(c - 1)] - layout.dx < size.width(); ++c) {
             if (spanned(c, r))
                 continue;
-            const SpreadCell &cell = cells[static_cast<std::size_t>(r - 1) * cols + (c - 1)];
-            drawCell(cell, layout.CellRect(c, r), AlignmentOf(cell));
+            drawCell(cells[static_cast<std::size_t>(r - 1) * cols + (c - 1)], layout.CellRect(c, r));
         }
     }
     for (const QRect &span : spans) {
-        const QRect rect = layout.CellRect(span.x(), span.y(), span.width(), span.height());
-        if (!rect.intersects(view))
+        if (span.y() < firstRow || span.y() > lastRow)
             continue;
-        const SpreadCell &cell = cells[static_cast<std::size_t>(span.y() - 1) * cols + (span.x() - 1)];
-        drawCell(cell, rect, AlignmentOf(cell));
+        const QRect rect = layout.CellRect(span.x(), span.y(), span.width(), span.height());
+        if (rect.intersects(view))
+            drawCell(cells[static_cast<std::size_t>(span.y() - 1) * cols + (span.x() - 1)], rect);
     }
 }
 

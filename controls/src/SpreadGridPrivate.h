@@ -20,6 +20,7 @@ struct SpreadCell
     QColor fore = Qt::black;
     std::optional<QFont> font;
     std::optional<Qt::Alignment> alignment;
+    bool wrap = false;
 };
 
 class SpreadGrid::Private
@@ -35,6 +36,7 @@ public:
     std::vector<int> colWidths = std::vector<int>(4, -1);  // twips, -1 = default
     std::vector<int> rowHeights = std::vector<int>(4, -1); // twips, -1 = default
     QList<QRect> spans;                                    // (col, row, numCols, numRows)
+    int frozenRows = 0;
     int defaultColWidth = 1200;
     int defaultRowHeight = 225;
     bool showLines = true;
@@ -62,6 +64,27 @@ public:
     int RowPixels(int row) const;
     int ContentWidth() const;
     int ContentHeight() const;
+    /// Pixel offset of the top edge of `row` (of the left edge of `col`) in the sheet.
+    int RowTop(int row) const;
+    int ColLeft(int col) const;
+    /// Height of the frozen rows in pixels.
+    int FrozenHeight() const;
+    /// The pixel rectangle of the cell or of the span that covers it, in the
+    /// sheet (not scrolled).
+    QRect SheetRect(int col, int row) const;
+    /// The cell under a viewport position when the body is scrolled by
+    /// (dx, dy) pixels, as (col, row); (0, 0) outside the sheet.
+    QPoint CellAt(QPoint pos, int dx, int dy) const;
+    /// The text of `cell` as drawn in a text rectangle of `size` pixels;
+    /// `cut` tells whether any of it had to be left out.
+    static QString ShownText(const SpreadCell &cell, const QFont &font, QSize size, bool *cut = nullptr);
+    /// Where a cell's text goes inside the cell's rectangle.
+    static QRect TextRect(const QRect &cellRect) { return cellRect.adjusted(2, 0, -3, -1); }
+    /// A cell's own font, or the grid's.
+    static const QFont &FontOf(const SpreadCell &cell, const QFont &gridFont)
+    {
+        return cell.font ? *cell.font : gridFont;
+    }
 
     /// Applies `apply` to every cell of the block, growing the sheet to hold it.
     template <class F> void ForBlock(int col1, int row1, int col2, int row2, F apply)
@@ -75,8 +98,15 @@ public:
                 apply(At(c, r));
     }
 
-    /// Draws the sheet, scrolled by (dx, dy) pixels, on a viewport of `size`.
+    /// Draws the sheet, scrolled by (dx, dy) pixels, on a viewport of `size`;
+    /// the frozen rows are not scrolled vertically.
     void Paint(QPainter &painter, const QFont &gridFont, QSize size, int dx, int dy) const;
+
+private:
+    struct Layout;
+    /// Draws rows firstRow to lastRow (and the spans anchored in them).
+    void PaintRows(QPainter &painter, const QFont &gridFont, const Layout &layout, QSize size, int firstRow,
+                   int lastRow) const;
 };
 
 } // namespace controls

@@ -3,8 +3,11 @@
 #include <automation/Currency.h>
 #include <automation/Error.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <testsupport/AutomationTesting.h>
 
@@ -225,6 +228,129 @@ TEST(SpreadGrid, PaintsCellColoursAndText)
         for (int y = 2; y < 16; ++y)
             dark = dark || image.pixelColor(x, y).lightness() < 100;
     EXPECT_TRUE(dark);
+}
+
+// A plant table of 40 plants under two heading rows, 5 rows high on screen.
+std::unique_ptr<SpreadGrid> LongTable()
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 2));
+    grid->SetText(1, 1, u"植物名"_qs);
+    grid->SetText(1, 2, u"寒冷地"_qs);
+    grid->SetBlockBackColor(1, 1, 2, 2, QColor(224, 224, 224));
+    for (int i = 1; i <= 40; ++i)
+        grid->SetText(1, i + 2, u"p%1"_qs.arg(i));
+    grid->SetFrozenRows(2);
+    // Frame 1 px at each side, rows of 15 px: 7 rows fit exactly.
+    grid->resize(202, 7 * 15 + 2);
+    return grid;
+}
+
+TEST(SpreadGrid, FrozenRowsStayWhileTheBodyScrolls)
+{
+    auto grid = LongTable();
+    EXPECT_EQ(grid->FrozenRows(), 2);
+    grid->ShowRow(37);
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(grid->IsRowVisible(1));
+    EXPECT_TRUE(grid->IsRowVisible(2));
+    EXPECT_TRUE(grid->IsRowVisible(37));
+    EXPECT_FALSE(grid->IsRowVisible(3));
+    const QImage image = grid->grab().toImage();
+    // The heading rows are still drawn at the top in their grey.
+    EXPECT_EQ(image.pixelColor(150, 5), QColor(224, 224, 224));
+    EXPECT_EQ(image.pixelColor(150, 20), QColor(224, 224, 224));
+    EXPECT_EQ(image.pixelColor(150, 40), QColor(Qt::white));
+}
+
+TEST(SpreadGrid, ShowRowScrollsAsLittleAsNeeded)
+{
+    auto grid = LongTable();
+    grid->ShowRow(5); // rows 3 to 7 are in view already
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    grid->ShowRow(42); // the last row: at the bottom
+    EXPECT_TRUE(grid->IsRowVisible(42));
+    EXPECT_FALSE(grid->IsRowVisible(37));
+    grid->ShowRow(10); // back up: row 10 right under the heading rows
+    EXPECT_TRUE(grid->IsRowVisible(10));
+    EXPECT_FALSE(grid->IsRowVisible(9));
+    const int before = grid->verticalScrollBar()->value();
+    grid->ShowRow(1); // a frozen row scrolls nothing
+    grid->ShowRow(99);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), before);
+}
+
+TEST(SpreadGrid, ShowRowWorksBeforeTheGridIsShown)
+{
+    QWidget parent;
+    auto *grid = new SpreadGrid(&parent);
+    grid->SetMaxCols(2);
+    for (int i = 1; i <= 40; ++i)
+        grid->SetText(1, i + 1, u"p%1"_qs.arg(i));
+    grid->SetFrozenRows(1);
+    grid->SetGeometryTwips(0, 0, 5115, 2535);
+    grid->ShowRow(41);
+    EXPECT_TRUE(grid->IsRowVisible(41));
+    parent.show();
+    EXPECT_TRUE(grid->IsRowVisible(41));
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+}
+
+TEST(SpreadGrid, ATextThatDoesNotFitEndsInAnEllipsisWithItsToolTip)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 2));
+    grid->setFont(QFont(u"IPAPGothic"_qs, 9));
+    grid->SetColWidth(1, 1500); // 100 px
+    const QString name = u"クリーピングレッドフェスク（ペンクロス）"_qs;
+    grid->SetText(1, 2, name);
+    grid->SetText(2, 2, u"ヨモギ"_qs);
+    const QString shown = grid->ShownText(1, 2);
+    EXPECT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1)));
+    EXPECT_EQ(grid->CellToolTip(1, 2), name);
+    // A text that fits is drawn whole and has no tool tip.
+    EXPECT_EQ(grid->ShownText(2, 2), u"ヨモギ"_qs);
+    EXPECT_EQ(grid->CellToolTip(2, 2), QString());
+    // A wider column shows it whole again.
+    grid->SetColWidth(1, 6000);
+    EXPECT_EQ(grid->ShownText(1, 2), name);
+    EXPECT_EQ(grid->CellToolTip(1, 2), QString());
+}
+
+TEST(SpreadGrid, ToolTipEventShowsTheWholeText)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 3));
+    grid->SetColWidth(1, 1500);
+    const QString name = u"クリーピングレッドフェスク（ペンクロス）"_qs;
+    grid->SetText(1, 3, name);
+    grid->SetFrozenRows(1);
+    grid->resize(202, 60);
+    grid->show();
+    // Row 3 starts 30 px down the viewport.
+    QHelpEvent event(QEvent::ToolTip, QPoint(20, 35), grid->viewport()->mapToGlobal(QPoint(20, 35)));
+    QCoreApplication::sendEvent(grid->viewport(), &event);
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
+}
+
+TEST(SpreadGrid, WrappingHeadingBreaksIntoLines)
+{
+    std::unique_ptr<SpreadGrid> grid(MakeGrid(2, 1));
+    grid->setFont(QFont(u"IPAPGothic"_qs, 9));
+    grid->SetColWidth(1, 1425);
+    grid->SetRowHeight(1, 450);
+    const QString heading = u"発生期待本数（本／m2）"_qs;
+    grid->SetText(1, 1, heading);
+    EXPECT_TRUE(grid->CellToolTip(1, 1).isEmpty() == false); // one line is too narrow
+    grid->SetBlockWordWrap(1, 1, 1, 1, true);
+    EXPECT_TRUE(grid->WordWrap(1, 1));
+    const QString shown = grid->ShownText(1, 1);
+    EXPECT_EQ(shown.count(u'\n'), 1) << shown.toStdString();
+    EXPECT_EQ(QString(shown).remove(u'\n'), heading);
+    EXPECT_EQ(grid->CellToolTip(1, 1), QString());
+    // Too low for two lines: the one line that fits ends in "…".
+    grid->SetRowHeight(1, 225);
+    EXPECT_TRUE(grid->ShownText(1, 1).endsWith(u'…'));
+    EXPECT_EQ(grid->CellToolTip(1, 1), heading);
 }
 
 } // namespace

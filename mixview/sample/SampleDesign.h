@@ -4,6 +4,8 @@
 // document with its three parallel plant lists and the properties list the
 // host would build from its plant database.
 
+#include <automation/Currency.h>
+
 #include <terracore/GreenData.h>
 #include <terracore/PlantPropertiesList.h>
 
@@ -14,7 +16,8 @@
 
 namespace mixview::sample {
 
-/// One plant of a sample: name and expected numbers (−999 = not given).
+/// One plant of a sample: name, expected numbers and the other reference
+/// figures (−999 = not given), and the figures of its seeding-rate row.
 struct Plant
 {
     std::u16string name;
@@ -22,6 +25,19 @@ struct Plant
     std::int32_t coldHigh = -999;
     std::int32_t warmLow = -999;
     std::int32_t warmHigh = -999;
+    automation::Currency depthLow{-999};
+    automation::Currency depthHigh{-999};
+    automation::Currency rateLow{-999};
+    automation::Currency rateHigh{-999};
+    std::int16_t seasonBegin1 = -999;
+    std::int16_t seasonEnd1 = -999;
+    std::int16_t seasonBegin2 = -999;
+    std::int16_t seasonEnd2 = -999;
+    automation::Currency grainPerGram{-999};
+    std::int32_t purity = -999;
+    /// The seeding-rate row: its germination depth (0 = none) and its B.
+    automation::Currency rowDepth{0};
+    automation::Currency rowB{-999};
 };
 
 /// A few plants with full ranges, single values and unset values.
@@ -32,7 +48,8 @@ std::vector<Plant> ManyPlants(int count);
 
 /// A design of the given book and target with one seeding-rate row and one
 /// used plant per plant; its site: pitch 1:0.8, soft rock facing south,
-/// 1200 mm of precipitation.
+/// 1200 mm of precipitation; its work: vegetation-base spraying 3 cm thick
+/// (VegetationWorkID 3), sown in month 8.
 std::shared_ptr<terracore::GreenData> MakeDesign(const std::vector<Plant> &plants,
                                                  terracore::BookType book = terracore::BookType::Brown,
                                                  terracore::TargetType target = terracore::TargetType::Tree);

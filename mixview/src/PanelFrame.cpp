@@ -12,6 +12,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <charconv>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,11 @@ QString PlainText(std::int32_t value)
 QString PlainText(automation::Currency value)
 {
     return QString::fromStdU16String(automation::ToText(value));
+}
+
+QString Formatted(automation::Currency value, std::u16string_view pattern)
+{
+    return QString::fromStdU16String(automation::FormatNumber(value, pattern));
 }
 
 namespace {
@@ -152,10 +158,30 @@ controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, i
     return grid;
 }
 
+controls::SpreadGrid *MakePlantGrid(QWidget *parent, int cols, int headerRows, int left, int top, int width,
+                                    int height)
+{
+    auto *grid = MakeGrid(parent, u"ElementASpread"_s, cols, headerRows, left, top, width, height);
+    grid->SetDefaultRowHeight(225);
+    grid->SetFrozenRows(headerRows);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->SetBlockBackColor(1, 1, cols, headerRows, HeaderColor);
+    grid->SetBlockAlignment(1, 1, cols, headerRows, Qt::AlignCenter);
+    return grid;
+}
+
 void FixedSheet(controls::SpreadGrid &grid)
 {
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CentredColumns::Apply(controls::SpreadGrid &grid)
+{
+    m_rows = std::min(m_rows, grid.MaxRows());
+    if (grid.MaxRows() > m_rows)
+        grid.SetBlockAlignment(m_firstCol, m_rows + 1, m_lastCol, grid.MaxRows(), Qt::AlignCenter);
+    m_rows = grid.MaxRows();
 }
 
 void SelectedRow::Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol)
@@ -170,6 +196,7 @@ void SelectedRow::Paint(controls::SpreadGrid &grid, int headerRows, int itemInde
     const int row = headerRows + itemIndex;
     if (itemIndex >= 1 && row <= lastRow) {
         grid.SetBlockBackColor(1, row, lastCol, row, SelectedRowColor);
+        grid.ShowRow(row);
         m_row = row;
     }
 }

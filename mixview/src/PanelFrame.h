@@ -3,8 +3,6 @@
 // What the reference panels share: colours, fonts, sizes, the book caption,
 // the range text of a Low/High pair and the plant table rules.
 
-#include <mixview/MixviewExport.h>
-
 #include <automation/Currency.h>
 #include <automation/Error.h>
 
@@ -13,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 class QWidget;
@@ -44,9 +43,9 @@ inline const QColor DataColor{255, 255, 255};
 inline const QColor SelectedRowColor{208, 224, 255};
 
 /// The catalogue named under the plant tables when a design uses it.
-MIXVIEW_EXPORT QString CatalogueCaption();
+QString CatalogueCaption();
 /// "および ユーザー登録植物", the caption below the book caption.
-MIXVIEW_EXPORT QString UserPlantCaption();
+QString UserPlantCaption();
 
 /// The object behind a reference, or the platform's "object variable not
 /// set" error when there is none.
@@ -58,43 +57,51 @@ template <class T> T &Need(const std::shared_ptr<T> &object)
 }
 
 /// Short title of the design's reference book.
-MIXVIEW_EXPORT QString BookTitleOf(const terracore::GreenData &greenData);
+QString BookTitleOf(const terracore::GreenData &greenData);
 /// The source named under a plant table: the catalogue when the design uses
 /// it, otherwise the short title of its book.
-MIXVIEW_EXPORT QString PlantTableCaption(const terracore::GreenData &greenData);
+QString PlantTableCaption(const terracore::GreenData &greenData);
 
 /// Plain decimal text of a number: no trailing zeros, no grouping.
-MIXVIEW_EXPORT QString PlainText(std::int32_t value);
-MIXVIEW_EXPORT QString PlainText(automation::Currency value);
+QString PlainText(std::int32_t value);
+QString PlainText(automation::Currency value);
+
+/// A number in a format pattern ("0.0", "0.00").
+QString Formatted(automation::Currency value, std::u16string_view pattern);
 
 /// The text of a Low/High pair: "-" without Low, Low alone without High,
 /// otherwise Low～High.
-MIXVIEW_EXPORT QString RangeText(std::int32_t low, std::int32_t high);
-MIXVIEW_EXPORT QString RangeText(automation::Currency low, automation::Currency high);
+QString RangeText(std::int32_t low, std::int32_t high);
+QString RangeText(automation::Currency low, automation::Currency high);
 
 /// Puts a Low/High pair into a grid cell: Low alone goes in as a number,
 /// the other forms as their range text.
-MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low,
+void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low,
                                  std::int32_t high);
-MIXVIEW_EXPORT void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
+void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
                                  automation::Currency high);
 
 /// Size and font of a panel.
-MIXVIEW_EXPORT void SetupPanel(QWidget *panel);
+void SetupPanel(QWidget *panel);
 
 /// A section title: dark blue, in the panel font, sized to its text.
-MIXVIEW_EXPORT QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top);
+QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top);
 /// A right-aligned, dark grey 9-point caption (book captions and the
 /// user-plant caption).
-MIXVIEW_EXPORT QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width,
+QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width,
                                    int height);
 
 /// A grid in the panel's look, placed by a geometry in twips.
-MIXVIEW_EXPORT controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
+controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
                                               int left, int top, int width, int height);
 
+/// The plant table of a panel, "ElementASpread": its heading rows stay in
+/// place while the plant rows scroll, and it scrolls only vertically.
+controls::SpreadGrid *MakePlantGrid(QWidget *parent, int cols, int headerRows, int left, int top, int width,
+                                    int height);
+
 /// A grid whose whole content fits its design size: no scroll bars.
-MIXVIEW_EXPORT void FixedSheet(controls::SpreadGrid &grid);
+void FixedSheet(controls::SpreadGrid &grid);
 
 /// Writes the plant names of the list into column 1 from row headerRows + 1
 /// on and calls fill(item, row) for the panel's own columns of each plant;
@@ -103,13 +110,32 @@ template <class Fill>
 void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantPropertiesList &list, int headerRows,
                     Fill fill);
 
+/// The value columns of a plant table, centred like their headings.
+class CentredColumns
+{
+public:
+    CentredColumns(int firstCol, int lastCol, int headerRows)
+        : m_firstCol(firstCol), m_lastCol(lastCol), m_rows(headerRows)
+    {
+    }
+
+    /// Centres the rows added since the last call: rows keep their
+    /// alignment until the sheet drops them.
+    void Apply(controls::SpreadGrid &grid);
+
+private:
+    int m_firstCol;
+    int m_lastCol;
+    int m_rows;
+};
+
 /// The highlight of the selected plant in a plant table.
-class MIXVIEW_EXPORT SelectedRow
+class SelectedRow
 {
 public:
     /// Makes every data row white and the row of plant `itemIndex` light
-    /// blue, across columns 1 to lastCol. The table's data rows are painted
-    /// by this object only.
+    /// blue, across columns 1 to lastCol, and scrolls that row into view.
+    /// The table's data rows are painted by this object only.
     void Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
 
 private:

@@ -35,10 +35,10 @@ void DesignPlantTable(controls::SpreadGrid &grid)
     grid.SetText(1, 2, u"木本群落"_s);
     grid.SetText(2, 2, u"寒冷地"_s);
     grid.SetText(3, 2, u"温暖地"_s);
-    // The heading of the two region columns runs across both.
-    grid.AddCellSpan(2, 1, 2, 1);
-    grid.SetBlockBackColor(1, 1, PlantCols, PlantHeaderRows, frame::HeaderColor);
-    grid.SetBlockAlignment(1, 1, PlantCols, PlantHeaderRows, Qt::AlignCenter);
+    // The two headings of the count columns are longer than their columns
+    // are wide: they take two lines.
+    grid.SetRowHeight(1, 450);
+    grid.SetBlockWordWrap(1, 1, PlantCols, 1, true);
 }
 } // namespace
 
@@ -50,8 +50,7 @@ public:
     QLabel *bookCaption0 = nullptr;
     controls::SpreadGrid *elementASpread = nullptr;
     QLabel *bookCaption1 = nullptr;
-    /// The rows of the plant table whose range columns are centred.
-    int centredRows = PlantHeaderRows;
+    frame::CentredColumns centred{2, PlantCols, PlantHeaderRows};
     frame::SelectedRow selectedRow;
 };
 
@@ -80,10 +79,7 @@ RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(st
 
     frame::MakeTitle(this, u"発生期待本数の目安 （植物単体）"_s, 5910, 990)
         ->setObjectName(u"ElementALabel"_s);
-    d->elementASpread =
-        frame::MakeGrid(this, u"ElementASpread"_s, PlantCols, PlantHeaderRows, 5910, 1230, 5565, 2715);
-    d->elementASpread->SetDefaultRowHeight(225);
-    d->elementASpread->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->elementASpread = frame::MakePlantGrid(this, PlantCols, PlantHeaderRows, 5910, 1230, 5565, 2715);
     DesignPlantTable(*d->elementASpread);
     d->bookCaption1 = frame::MakeCaption(this, u"SelectedBookNameLabel(1)"_s, 7230, 4020, 4260, 225);
     frame::MakeCaption(this, u"UserPlantLabel"_s, 9480, 4260, 1995, 180)->setText(frame::UserPlantCaption());
@@ -107,12 +103,7 @@ void RefferenceAForm::Redraw()
                               frame::SetRangeCell(plants, 2, row, plant.ColdGeLow(), plant.ColdGeHigh());
                               frame::SetRangeCell(plants, 3, row, plant.WarmGeLow(), plant.WarmGeHigh());
                           });
-    // Rows keep their alignment until the sheet drops them; only rows added
-    // since the last call need it.
-    d->centredRows = std::min(d->centredRows, plants.MaxRows());
-    if (plants.MaxRows() > d->centredRows)
-        plants.SetBlockAlignment(2, d->centredRows + 1, PlantCols, plants.MaxRows(), Qt::AlignCenter);
-    d->centredRows = plants.MaxRows();
+    d->centred.Apply(plants);
     composition::Fill(*d->compositionSpread, *d->bookCaption0, greenData);
     d->selectedRow.Paint(plants, PlantHeaderRows, ItemIndex(), PlantCols);
 }

@@ -2,6 +2,7 @@
 
 #include <mixview/CombinationCalcModule.h>
 
+#include "FormulaBox.h"
 #include "PanelFrame.h"
 #include "SiteConditionsTable.h"
 
@@ -19,63 +20,25 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace mixview {
 
 namespace {
 
-QString Formatted(automation::Currency value, std::u16string_view pattern)
+using formulabox::ValueLabel;
+using frame::Formatted;
+
+const automation::Currency Unset(automation::UnsetValue);
+
+// "1:0.8(=51.3°)": the pitch and its slope angle.
+QString PitchText(automation::Currency pitch)
 {
-    return QString::fromStdU16String(automation::FormatNumber(value, pattern));
+    const automation::Currency angle = CombinationCalcModule::SlopeAngle(pitch);
+    return u"1:"_s + frame::PlainText(pitch) + u"(="_s + Formatted(angle, u"0.0") + u"°)"_s;
 }
-
-// A text of the result box in its colour. The box has the window
-// background, so its children would draw with the text colour of that
-// background; they keep the colour given here instead.
-void SetBoxTextColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    label->setForegroundRole(QPalette::WindowText);
-}
-
-const QColor BoxValueColor(0, 0, 0);
-
-QLabel *BoxText(QWidget *box, const QString &name, const QString &text, int left, int top,
-                const QColor &color)
-{
-    auto *label = new QLabel(text, box);
-    label->setObjectName(name);
-    SetBoxTextColor(label, color);
-    label->adjustSize();
-    controls::MoveTwips(label, left, top);
-    return label;
-}
-
-// A value label of the box: its design width, widened when a text needs more.
-class ValueLabel : public QLabel
-{
-public:
-    ValueLabel(QWidget *parent, const QString &name, int left, int top, int width, int height)
-        : QLabel(parent)
-    {
-        setObjectName(name);
-        SetBoxTextColor(this, BoxValueColor);
-        controls::SetGeometryTwips(this, left, top, width, height);
-        m_designWidth = this->width();
-    }
-
-    void SetValue(const QString &text)
-    {
-        setText(text);
-        resize(std::max(m_designWidth, sizeHint().width()), height());
-    }
-
-private:
-    int m_designWidth = 0;
-};
 
 } // namespace
 
@@ -96,22 +59,16 @@ public:
 
 void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
 {
-    auto *box = new QFrame(panel);
-    box->setObjectName(u"Picture1"_s);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setBackgroundRole(QPalette::Base);
-    box->setAutoFillBackground(true);
-    controls::SetGeometryTwips(box, 7710, 1260, 3735, 3015);
-
+    QFrame *box = formulabox::MakeBox(panel, 7710, 1260, 3735, 3015);
     const QColor &blue = frame::SectionTitleColor;
-    const QColor &black = BoxValueColor;
-    BoxText(box, u"CLabel"_s, u"C"_s, 330, 240, blue);
-    BoxText(box, u"EqualLabel(0)"_s, u"="_s, 570, 240, blue);
-    BoxText(box, u"FormulaCLabel"_s, u"c1 × c2 × c3 × c4"_s, 750, 240, black);
-    BoxText(box, u"EqualLabel(1)"_s, u"="_s, 570, 600, blue);
+    const QColor &black = formulabox::ValueColor;
+    formulabox::MakeText(box, u"CLabel"_s, u"C"_s, 330, 240, blue);
+    formulabox::MakeText(box, u"EqualLabel(0)"_s, u"="_s, 570, 240, blue);
+    formulabox::MakeText(box, u"FormulaCLabel"_s, u"c1 × c2 × c3 × c4"_s, 750, 240, black);
+    formulabox::MakeText(box, u"EqualLabel(1)"_s, u"="_s, 570, 600, blue);
     formulaCProcess = new ValueLabel(box, u"FormulaCProcessLabel"_s, 750, 600, 2835, 225);
     formulaCProcess->SetValue(u"1.00"_s);
-    BoxText(box, u"EqualLabel(2)"_s, u"="_s, 570, 960, blue);
+    formulabox::MakeText(box, u"EqualLabel(2)"_s, u"="_s, 570, 960, blue);
     correctionC = new ValueLabel(box, u"CorrectionCLabel"_s, 750, 960, 405, 225);
     correctionC->SetValue(u"1.00"_s);
 
@@ -121,7 +78,7 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
     ValueLabel **values[] = {&slopePitch, &soilType, &direction, &precipitation};
     for (int i = 0; i < 4; ++i) {
         const int top = 1680 + 300 * i;
-        BoxText(box, u"SiteCaptionLabel(%1)"_s.arg(i), captions[i], 330, top, blue);
+        formulabox::MakeText(box, u"SiteCaptionLabel(%1)"_s.arg(i), captions[i], 330, top, blue);
         *values[i] = new ValueLabel(box, names[i], 1680, top, 1890, 225);
     }
 }
@@ -147,19 +104,31 @@ void RefferenceCForm::Redraw()
     d->bookCaption->setText(frame::BookTitleOf(greenData));
 
     const auto &site = frame::Need(greenData.SiteCondition());
-    const automation::Currency angle = CombinationCalcModule::SlopeAngle(site.SlopePitch());
-    d->slopePitch->SetValue(u"1:"_s + frame::PlainText(site.SlopePitch()) + u"(="_s +
-                            Formatted(angle, u"0.0") + u"°)"_s);
+    const bool pitchGiven = site.SlopePitch() != Unset;
+    d->slopePitch->SetValue(pitchGiven ? PitchText(site.SlopePitch()) : u"-"_s);
     d->soilType->SetValue(fixes::SoilTypeName(site.SoilType()));
     d->direction->SetValue(fixes::DirectionName(site.Direction()));
     const auto &observation = frame::Need(greenData.ObservationInfo());
-    d->precipitation->SetValue(frame::PlainText(observation.Precipitarion()) + u" mm"_s);
+    const bool precipitationGiven = observation.Precipitarion() != Unset;
+    d->precipitation->SetValue(precipitationGiven ? frame::PlainText(observation.Precipitarion()) + u" mm"_s
+                                                  : u"-"_s);
 
+    // A factor whose input was not given is neither of its alternatives: the
+    // panel shows "-" for it and no C, rather than the figure an unset value
+    // would give (-999 mm of rain is "dry").
     const CombinationCalcModule::SiteCorrection c = CombinationCalcModule::CalcSiteCorrection(greenData);
-    siteconditions::Mark(*d->siteConditionsSpread, c);
-    d->formulaCProcess->SetValue(Formatted(c.c1, u"0.0") + u" × "_s + Formatted(c.c2, u"0.0") + u" × "_s +
-                                 Formatted(c.c3, u"0.0") + u" × "_s + Formatted(c.c4, u"0.0"));
-    d->correctionC->SetValue(Formatted(c.C, u"0.00"));
+    const std::array<bool, 4> given{pitchGiven, true, true, precipitationGiven};
+    siteconditions::Mark(*d->siteConditionsSpread, c, given);
+    const std::array<automation::Currency, 4> factors{c.c1, c.c2, c.c3, c.c4};
+    QString process;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (k > 0)
+            process += u" × "_s;
+        process += given[k] ? Formatted(factors[k], u"0.0") : u"-"_s;
+    }
+    d->formulaCProcess->SetValue(process);
+    const bool allGiven = pitchGiven && precipitationGiven;
+    d->correctionC->SetValue(allGiven ? Formatted(c.C, u"0.00") : u"-"_s);
 }
 
 } // namespace mixview

@@ -3,6 +3,7 @@
 #include <mixview/FormulaW.h>
 #include <mixview/MixviewIniter.h>
 #include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceBForm.h>
 #include <mixview/RefferenceCForm.h>
 
 #include <controls/ControlRegistry.h>
@@ -19,6 +20,7 @@ const controls::ControlRegistrar registrars[] = {
     {u"Mixview.MixviewIniter", Factory<MixviewIniter>()},
     {u"Mixview.FormulaW", Factory<FormulaW>()},
     {u"Mixview.RefferenceAForm", Factory<RefferenceAForm>()},
+    {u"Mixview.RefferenceBForm", Factory<RefferenceBForm>()},
     {u"Mixview.RefferenceCForm", Factory<RefferenceCForm>()},
 };
 } // namespace

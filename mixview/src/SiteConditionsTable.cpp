@@ -64,11 +64,16 @@ void ApplyDesign(controls::SpreadGrid &table)
     table.SetBlockAlignment(1, 1, 4, 8, Qt::AlignCenter);
 }
 
-void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction)
+void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction,
+          const std::array<bool, 4> &given)
 {
     const std::array<automation::Currency, 4> factors{correction.c1, correction.c2, correction.c3,
                                                       correction.c4};
     for (int k = 1; k <= 4; ++k) {
+        if (!given[static_cast<std::size_t>(k - 1)]) {
+            table.SetBlockForeColor(3, 2 * k - 1, 4, 2 * k, OtherColor);
+            continue;
+        }
         const bool harsh = factors[static_cast<std::size_t>(k - 1)] != automation::Currency(1);
         const int applicable = harsh ? 3 : 4;
         const int other = harsh ? 4 : 3;

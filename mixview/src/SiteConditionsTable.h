@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <array>
+
 namespace controls {
 class SpreadGrid;
 }
@@ -19,7 +21,9 @@ inline const QColor OtherColor{96, 96, 96};
 /// Texts, colours and merged cells of the fixed table.
 void ApplyDesign(controls::SpreadGrid &table);
 
-/// Marks the applicable alternative of each sub-factor blue and the other grey.
-void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction);
+/// Marks the applicable alternative of each sub-factor blue and the other
+/// grey; both alternatives of a sub-factor whose input was not given grey.
+void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction,
+          const std::array<bool, 4> &given);
 
 } // namespace mixview::siteconditions

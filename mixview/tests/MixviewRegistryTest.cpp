@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   &mixview::FormulaW::staticMetaObject},
                       ControlCase{"a", u"Mixview.RefferenceAForm"_s, u"RefferenceAForm"_s,
                                   &mixview::RefferenceAForm::staticMetaObject},
+                      ControlCase{"b", u"Mixview.RefferenceBForm"_s, u"RefferenceBForm"_s,
+                                  &mixview::RefferenceBForm::staticMetaObject},
                       ControlCase{"c", u"Mixview.RefferenceCForm"_s, u"RefferenceCForm"_s,
                                   &mixview::RefferenceCForm::staticMetaObject}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -198,6 +198,25 @@ TEST_F(RefferenceAFormTest, PlantTableShowsColdAndWarmRanges)
     EXPECT_EQ(table.BackColor(1, 4), QColor(208, 224, 255));
 }
 
+TEST_F(RefferenceAFormTest, EachCountColumnHasItsOwnHeading)
+{
+    Show(BookType::Brown, TargetType::Tree, false);
+    SpreadGrid &table = Plants();
+    EXPECT_EQ(table.CellSpan(2, 1), QRect(2, 1, 1, 1));
+    EXPECT_EQ(table.CellSpan(3, 1), QRect(3, 1, 1, 1));
+    EXPECT_EQ(table.Text(1, 1), u"植物名"_s);
+    EXPECT_EQ(table.Text(2, 1), u"発生期待本数 (本/m^2)"_s);
+    EXPECT_EQ(table.Text(3, 1), u"発生期待本数（本／m2）"_s);
+    EXPECT_EQ(table.Text(2, 2), u"寒冷地"_s);
+    EXPECT_EQ(table.Text(3, 2), u"温暖地"_s);
+    // Both headings are shown whole, on two lines.
+    for (int col : {2, 3}) {
+        EXPECT_EQ(table.CellToolTip(col, 1), QString()) << col;
+        EXPECT_TRUE(table.ShownText(col, 1).contains(u'\n')) << col;
+        EXPECT_FALSE(table.ShownText(col, 1).contains(u'…')) << col;
+    }
+}
+
 TEST_F(RefferenceAFormTest, IndexOutsideTheUsedPlantsChangesNothing)
 {
     Show(BookType::Green, TargetType::Tree, false, 1);

@@ -1,3 +1,4 @@
+#include <mixview/CombinationCalcModule.h>
 #include <mixview/RefferenceCForm.h>
 
 #include "PanelTestSupport.h"
@@ -320,6 +321,62 @@ TEST_F(RefferenceCFormTest, ResultLabelsAreNotClipped)
         const QLabel &label = Child<QLabel>(panel, QString::fromUtf16(name));
         EXPECT_GE(label.width(), label.sizeHint().width()) << QString::fromUtf16(name).toStdString();
     }
+}
+
+struct UnsetCase
+{
+    const char *name;
+    const char16_t *pitch;
+    const char16_t *precipitation;
+    QString pitchLabel, precipitationLabel, process, result;
+    bool c1Given, c4Given;
+};
+
+// -999 is the value of a site figure nobody has given yet.
+const UnsetCase unsetCases[] = {
+    {"new_design", u"-999", u"-999", u"-"_s, u"-"_s, u"- × 1.0 × 1.0 × -"_s, u"-"_s, false, false},
+    {"no_precipitation", u"0.5", u"-999", u"1:0.5(=63.4°)"_s, u"-"_s, u"0.9 × 1.0 × 1.0 × -"_s, u"-"_s, true,
+     false},
+    {"no_pitch", u"-999", u"800", u"-"_s, u"800 mm"_s, u"- × 1.0 × 1.0 × 0.7"_s, u"-"_s, false, true},
+};
+
+class UnsetSiteTest : public RefferenceCFormTest, public ::testing::WithParamInterface<UnsetCase>
+{
+};
+
+TEST_P(UnsetSiteTest, UnsetValuesShowADashAndNoC)
+{
+    const UnsetCase &c = GetParam();
+    SetSite(c.pitch, SoilType::CohesiveSoil, Direction::North, c.precipitation);
+    Show();
+    EXPECT_EQ(Text(u"SlopePitchLabel"), c.pitchLabel);
+    EXPECT_EQ(Text(u"PrecipitationLabel"), c.precipitationLabel);
+    EXPECT_EQ(Text(u"FormulaCProcessLabel"), c.process);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), c.result);
+    // A factor without its input marks neither alternative.
+    for (int row : {1, 2}) {
+        EXPECT_EQ(Table().ForeColor(3, row), c.c1Given ? kBlue : kGrey);
+        EXPECT_EQ(Table().ForeColor(4, row), kGrey);
+    }
+    for (int row : {7, 8}) {
+        EXPECT_EQ(Table().ForeColor(3, row), c.c4Given ? kBlue : kGrey);
+        EXPECT_EQ(Table().ForeColor(4, row), kGrey);
+    }
+    EXPECT_EQ(MarkedColumn(2), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, UnsetSiteTest, ::testing::ValuesIn(unsetCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RefferenceCFormTest, ANewDesignShowsDashesAndTheCalculationKeepsItsArithmetic)
+{
+    auto fresh = std::make_shared<terracore::GreenData>();
+    panel.DispRefference(1, fresh, list);
+    EXPECT_EQ(Text(u"SlopePitchLabel"), u"-"_s);
+    EXPECT_EQ(Text(u"PrecipitationLabel"), u"-"_s);
+    EXPECT_EQ(Text(u"CorrectionCLabel"), u"-"_s);
+    // Callers of the calculation still get its figures for the unset values.
+    EXPECT_EQ(mixview::CombinationCalcModule::CalcSiteCorrection(*fresh).C, Currency::Parse(u"0.7"));
 }
 
 } // namespace

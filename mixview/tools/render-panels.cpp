@@ -64,6 +64,18 @@ bool RenderC(const QDir &dir, const QString &name, std::int64_t pitchRaw, terrac
     return Save(panel, dir, name);
 }
 
+// Every panel for the same plant of the sample design, as a host shows them side by side.
+template <class Panel>
+bool RenderSample(const QDir &dir, const QString &name, BookType book, bool pelora = false)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants, book, TargetType::Shrub);
+    design->SetIsUsePelora(pelora);
+    Panel panel;
+    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    return Save(panel, dir, name);
+}
+
 bool RenderTipcard(const QDir &dir, std::int16_t number)
 {
     mixview::TipcardForm form;
@@ -97,6 +109,11 @@ int main(int argc, char **argv)
                   terracore::Direction::North, 1500);
     ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock,
                   terracore::Direction::South, 800);
+    ok &= RenderSample<mixview::RefferenceAForm>(dir, u"sample-A"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"sample-B"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceCForm>(dir, u"sample-C"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-gray"_s, BookType::Gray);
+    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-pelora"_s, BookType::Green, true);
     mixview::FormulaW formula;
     ok &= Save(formula, dir, u"FormulaW"_s);
     ok &= RenderTipcard(dir, 12);

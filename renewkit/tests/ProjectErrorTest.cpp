@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <limits>
+#include <memory>
+#include <thread>
+
 using namespace renewkit;
 using testsupport::RaisedBy;
 
@@ -33,12 +39,33 @@ TEST(ProjectError, CarriesTheSourceAndHelpGiven)
     }
 }
 
-TEST(Pause, ReturnsForNoTimeAndNegativeTimes)
+// Sleep is sleep_for on the monotonic clock, which never wakes early: the
+// lower bound holds on any machine, however loaded.
+TEST(Pause, LastsAtLeastTheTimeGiven)
 {
-    Sleep(0);
-    Sleep(-5);
-    Sleep(1);
-    SUCCEED();
+    for (const std::int32_t milliseconds : {1, 25}) {
+        const auto start = std::chrono::steady_clock::now();
+        Sleep(milliseconds);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(milliseconds))
+            << milliseconds << " ms";
+    }
+}
+
+// A negative time taken as its size, or as an unsigned count, would pause for
+// minutes or weeks; the pause runs on a thread of its own, left behind if it
+// hangs, so that such a fault fails the test instead of stopping the suite.
+TEST(Pause, DoesNotPauseForNoTimeOrNegativeTimes)
+{
+    for (const std::int32_t milliseconds : {0, -5, -60000, std::numeric_limits<std::int32_t>::min()}) {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> returned = done->get_future();
+        std::thread([milliseconds, done] {
+            Sleep(milliseconds);
+            done->set_value();
+        }).detach();
+        EXPECT_EQ(returned.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+            << milliseconds << " ms";
+    }
 }
 
 } // namespace

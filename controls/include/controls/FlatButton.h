@@ -61,7 +61,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    class Private;
+    class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

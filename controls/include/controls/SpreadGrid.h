@@ -24,8 +24,10 @@ namespace controls {
 /// A cell holds nothing, a text or a number; a number is shown in plain
 /// decimal form (2, 0.8, 18.6667). Widths and heights are in twips (15 twips
 /// per pixel); rows are 225 twips (15 pixels) high and columns 1200 twips
-/// wide unless set otherwise. Rows and columns that do not fit scroll.
-/// Writing beyond the last row or column grows the sheet, so a table may be
+/// wide unless set otherwise. Rows and columns that do not fit scroll; the
+/// frozen rows at the top (a table's headings) stay in place while the rows
+/// below them scroll. A text wider than its cell ends in "…" and shows
+/// whole as the cell's tool tip. Writing beyond the last row or column grows the sheet, so a table may be
 /// filled first and given its row count afterwards; reading beyond it gives
 /// an empty cell. Column or row numbers below 1 raise "subscript out of range".
 class CONTROLS_EXPORT SpreadGrid : public QAbstractScrollArea
@@ -94,6 +96,30 @@ public:
     void SetAlignment(int col, int row, Qt::Alignment alignment);
     void SetBlockAlignment(int col1, int row1, int col2, int row2, Qt::Alignment alignment);
     Qt::Alignment Alignment(int col, int row) const;
+    /// A wrapping cell breaks its text into as many lines as its width needs
+    /// (a heading in a tall row); other cells keep their lines as given.
+    void SetBlockWordWrap(int col1, int row1, int col2, int row2, bool wrap);
+    bool WordWrap(int col, int row) const;
+
+    // Frozen rows and scrolling.
+    /// The number of rows at the top that stay in place while the rest scrolls.
+    int FrozenRows() const;
+    void SetFrozenRows(int count);
+    /// Scrolls the rows below the frozen ones as little as needed to show
+    /// `row` whole (as much of it as fits when it is higher than the view).
+    /// A frozen row or a row outside the sheet scrolls nothing.
+    void ShowRow(int row);
+    /// True when the whole row is inside the visible part of the grid.
+    bool IsRowVisible(int row) const;
+
+    // Texts that do not fit.
+    /// The text as the cell draws it: its own text, wrapped when the cell
+    /// wraps, each line that is too wide for the cell (or its span) and the
+    /// last line that fits its height cut and ended in "…".
+    QString ShownText(int col, int row) const;
+    /// The tool tip of a cell: its whole text when the cell shows it cut,
+    /// otherwise empty.
+    QString CellToolTip(int col, int row) const;
 
     // Grid lines.
     bool GridShowLines() const;
@@ -121,9 +147,12 @@ protected:
 
 private:
     void UpdateScrollBars();
+    /// The viewport's size with the scroll bars the content needs, also
+    /// before the grid was ever shown.
+    QSize ViewSize() const;
     void Changed();
 
-    class Private;
+    class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -3,7 +3,7 @@
 // The fixed display texts and code tables of a control library.
 //
 // Each control library links its own copy of this module (see
-// fixes_add_copy() in fixes/CMakeLists.txt); the tables are private to that
+// green_link_hidden_copy() in fixes/CMakeLists.txt); the tables are private to that
 // library and stay empty (empty texts, zeros) until InitFixes() has run in it.
 // A table is read by index, for example fixes::BookTitle(bookType) or
 // fixes::WorkName(workId); an index outside the table raises

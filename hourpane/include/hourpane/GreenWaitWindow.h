@@ -1,6 +1,6 @@
 #pragma once
 
-#include <hourpane/ClientExport.h>
+#include <hourpane/HourpaneClientExport.h>
 
 #include <QDBusConnection>
 #include <QObject>
@@ -22,7 +22,7 @@ namespace hourpane {
 /// signal OnCancelButtonClicked and through the handler set with
 /// SetOnCancelButtonClicked, once per press. The wait window stays disabled
 /// until both have returned (or for at most 5 seconds).
-class CLIENT_EXPORT GreenWaitWindow : public QObject
+class HOURPANE_CLIENT_EXPORT GreenWaitWindow : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
 private:
     friend class EventSink;
 
-    struct Private;
+    struct HOURPANE_CLIENT_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -7,4 +7,5 @@
 #include <mixview/MixviewIniter.h>
 #include <mixview/ReferencePanel.h>
 #include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceBForm.h>
 #include <mixview/RefferenceCForm.h>

@@ -44,7 +44,7 @@ protected:
     virtual void Redraw() = 0;
 
 private:
-    class Private;
+    class MIXVIEW_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

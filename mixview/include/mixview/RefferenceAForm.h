@@ -23,7 +23,7 @@ protected:
     void Redraw() override;
 
 private:
-    class Private;
+    class MIXVIEW_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -1,12 +1,7 @@
 #pragma once
 
-// Built into each control library that opens advice. The reference panel
-// library exports it (for its tests); another library compiles its own copy
-// with TIPCARDFORM_EXPORT defined empty, see tipcard_add_copy().
-#ifndef TIPCARDFORM_EXPORT
-#include <mixview/MixviewExport.h>
-#define TIPCARDFORM_EXPORT MIXVIEW_EXPORT
-#endif
+// Built into each control library that opens advice, as a copy of hidden
+// symbols of its own (green_link_hidden_copy(<target> tipcard)).
 
 #include <QDialog>
 
@@ -33,12 +28,12 @@ struct TipcardLayout
 /// controlHeight twips: at least 4000 twips wide with the control centred,
 /// otherwise 200 twips of margin on each side; 100 twips between the
 /// advice, the close button and the bottom edge.
-TIPCARDFORM_EXPORT TipcardLayout TipcardLayoutFor(int controlWidth, int controlHeight);
+TipcardLayout TipcardLayoutFor(int controlWidth, int controlHeight);
 
 /// The one-point advice window: a small modal tool window that embeds one
 /// advice control, created by its number, and fits itself around it.
 /// A window serves one advice: the caller makes a new one for each.
-class TIPCARDFORM_EXPORT TipcardForm : public QDialog
+class TipcardForm : public QDialog
 {
     Q_OBJECT
 
