@@ -24,7 +24,8 @@
 namespace {
 
 constexpr int ItemCount = 32767;
-const char16_t *const Names[] = {u"ススキ", u"メドハギ", u"ヨモギ", u"イタドリ", u"ヤマハギ", u"コマツナギ", u"ケンタッキー31フェスク"};
+const char16_t *const Names[] = {
+    u"ススキ", u"メドハギ", u"ヨモギ", u"イタドリ", u"ヤマハギ", u"コマツナギ", u"ケンタッキー31フェスク"};
 
 std::shared_ptr<renewkit::CombiRefferenceList> FullList()
 {
@@ -44,7 +45,8 @@ std::shared_ptr<renewkit::CombiRefferenceList> FullList()
 std::string BenchFile()
 {
     static const std::string path =
-        (std::filesystem::temp_directory_path() / ("renewkit-bench-" + std::to_string(::getpid()) + ".dat")).string();
+        (std::filesystem::temp_directory_path() / ("renewkit-bench-" + std::to_string(::getpid()) + ".dat"))
+            .string();
     return path;
 }
 
@@ -100,8 +102,7 @@ void BM_SaveThenLoadCombiData(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-template<typename T>
-T Field(const char *&at)
+template <typename T> T Field(const char *&at)
 {
     T value;
     std::memcpy(&value, at, sizeof value);
@@ -141,7 +142,8 @@ void BM_BaselineDecode(benchmark::State &state)
 }
 
 /// A plain record of the direct baseline.
-struct PlainItem {
+struct PlainItem
+{
     std::int32_t plantID;
     std::int32_t plantClass;
     std::u16string plantName;
@@ -152,10 +154,7 @@ struct PlainItem {
 class Iconv
 {
 public:
-    Iconv(const char *to, const char *from)
-        : m_cd(::iconv_open(to, from))
-    {
-    }
+    Iconv(const char *to, const char *from) : m_cd(::iconv_open(to, from)) {}
     ~Iconv() { ::iconv_close(m_cd); }
     Iconv(const Iconv &) = delete;
     Iconv &operator=(const Iconv &) = delete;
@@ -195,7 +194,8 @@ std::vector<PlainItem> DirectLoad(const std::string &path, Iconv &decoder)
         item.plantClass = Field<std::int32_t>(at);
         const std::int16_t nameLength = Field<std::int16_t>(at);
         utf16.clear();
-        decoder.Append(at, static_cast<std::size_t>(nameLength), utf16, static_cast<std::size_t>(nameLength) * 2);
+        decoder.Append(at, static_cast<std::size_t>(nameLength), utf16,
+                       static_cast<std::size_t>(nameLength) * 2);
         item.plantName.assign(reinterpret_cast<const char16_t *>(utf16.data()), utf16.size() / 2);
         at += nameLength;
         for (auto &factor : item.factors)
@@ -204,8 +204,7 @@ std::vector<PlainItem> DirectLoad(const std::string &path, Iconv &decoder)
     return items;
 }
 
-template<typename T>
-void Put(std::string &out, T value)
+template <typename T> void Put(std::string &out, T value)
 {
     char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);

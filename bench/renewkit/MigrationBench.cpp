@@ -28,9 +28,14 @@ constexpr int UserRows = 100000;
 std::string ManyRows()
 {
     const std::string n = std::to_string(UserRows);
-    const std::string series = "WITH RECURSIVE s(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM s WHERE v < " + n + ") ";
-    return series + "INSERT INTO PlantInfoByUser1 SELECT 100000 + v, '登録植物' || v, v % 3, 5, 3, 0.5, 100 + v, 0.9 FROM s;" +
-           series + "INSERT INTO PlantInfoByUser2 SELECT 100000 + v, 1, v, NULL, 2.5, 1, 0.5, 100, 0.9, '備考' || v FROM s;";
+    const std::string series =
+        "WITH RECURSIVE s(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM s WHERE v < " + n + ") ";
+    return series +
+           "INSERT INTO PlantInfoByUser1 SELECT 100000 + v, '登録植物' || v, v % 3, 5, 3, 0.5, 100 + v, 0.9 "
+           "FROM s;" +
+           series +
+           "INSERT INTO PlantInfoByUser2 SELECT 100000 + v, 1, v, NULL, 2.5, 1, 0.5, 100, 0.9, '備考' || v "
+           "FROM s;";
 }
 
 /// The installation every iteration starts from, built once.
@@ -91,12 +96,14 @@ void BM_BulkCopyBaseline(benchmark::State &state)
         sqlite3_open_v2((work / "newGreen.mdb").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         const std::string attach = "ATTACH DATABASE '" + (work / "Green.mdb").string() + "' AS old";
         Exec(db, attach.c_str());
-        Exec(db, "BEGIN;"
-                 "DELETE FROM PlantInfoByUser1;"
-                 "INSERT INTO PlantInfoByUser1 SELECT * FROM old.PlantInfoByUser1;"
-                 "INSERT INTO PlantInfoByUser2 SELECT PlantID, BookID, TreeA, ShrubA, GrassA, '', '', B, E, F, G, "
-                 "Remarks FROM old.PlantInfoByUser2;"
-                 "COMMIT;");
+        Exec(
+            db,
+            "BEGIN;"
+            "DELETE FROM PlantInfoByUser1;"
+            "INSERT INTO PlantInfoByUser1 SELECT * FROM old.PlantInfoByUser1;"
+            "INSERT INTO PlantInfoByUser2 SELECT PlantID, BookID, TreeA, ShrubA, GrassA, '', '', B, E, F, G, "
+            "Remarks FROM old.PlantInfoByUser2;"
+            "COMMIT;");
         sqlite3_close(db);
     }
     state.SetItemsProcessed(state.iterations() * 2 * UserRows);

@@ -15,7 +15,6 @@
 
 #include <automation/Error.h>
 
-
 namespace renewkit {
 namespace {
 
@@ -25,8 +24,7 @@ constexpr std::size_t HeadBytes = sizeof(std::int16_t) + 2 * sizeof(std::int32_t
 constexpr std::size_t HeadFieldBytes = 2 + (sizeof CombiRefItemTagBytes - 1) + HeadBytes + 2;
 
 /// Stores `value` little-endian at `at`; the position after it.
-template<typename T>
-char *StoreLittle(char *at, T value)
+template <typename T> char *StoreLittle(char *at, T value)
 {
     auto bits = static_cast<std::make_unsigned_t<T>>(value);
     for (std::size_t i = 0; i < sizeof(T); ++i) {
@@ -77,8 +75,8 @@ bool ReadFactorsAtOnce(CombiRefferenceItem &item, std::int16_t fileNumber)
 
 } // namespace
 
-void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
-                                        std::int32_t /*formatVer*/)
+void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceItem> &obj,
+                                        std::int16_t fileNumber, std::int32_t /*formatVer*/)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
@@ -102,14 +100,14 @@ void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceIte
     file.Write(name.data(), name.size());
     char factors[FactorBytes];
     at = factors;
-    for (const automation::Currency value : {obj->TreeA(), obj->ShrubA(), obj->GrassA(), obj->B(), obj->E(), obj->F(),
-                                             obj->G()})
+    for (const automation::Currency value :
+         {obj->TreeA(), obj->ShrubA(), obj->GrassA(), obj->B(), obj->E(), obj->F(), obj->G()})
         at = StoreLittle(at, value.Raw());
     file.Write(factors, sizeof factors);
 }
 
-void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
-                                          std::int32_t /*formatVer*/)
+void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceItem> &obj,
+                                          std::int16_t fileNumber, std::int32_t /*formatVer*/)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);

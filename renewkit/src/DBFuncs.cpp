@@ -4,7 +4,8 @@
 
 namespace renewkit {
 
-bool OpenDatabase(std::shared_ptr<Connection> &connection, const std::u16string &path, std::int32_t cursorLocation)
+bool OpenDatabase(std::shared_ptr<Connection> &connection, const std::u16string &path,
+                  std::int32_t cursorLocation)
 {
     SetWaitCursor(false);
     bool opened = true;

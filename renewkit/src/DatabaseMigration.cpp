@@ -31,11 +31,7 @@ const std::u16string Limit = Decimal(DatabaseMigration::IdLimit);
 class RowGroup
 {
 public:
-    explicit RowGroup(Connection &connection)
-        : m_connection(connection)
-    {
-        m_connection.BeginTrans();
-    }
+    explicit RowGroup(Connection &connection) : m_connection(connection) { m_connection.BeginTrans(); }
     ~RowGroup()
     {
         try {
@@ -58,17 +54,18 @@ std::shared_ptr<Recordset> OpenRowset(const std::u16string &source, Connection &
 {
     auto rowset = std::make_shared<Recordset>();
     if (forUpdate)
-        rowset->Open(source, connection, Recordset::OpenDynamic, Recordset::LockOptimistic, Recordset::CmdText);
+        rowset->Open(source, connection, Recordset::OpenDynamic, Recordset::LockOptimistic,
+                     Recordset::CmdText);
     else
-        rowset->Open(source, connection, Recordset::OpenForwardOnly, Recordset::LockReadOnly, Recordset::CmdText);
+        rowset->Open(source, connection, Recordset::OpenForwardOnly, Recordset::LockReadOnly,
+                     Recordset::CmdText);
     return rowset;
 }
 
 } // namespace
 
 DatabaseMigration::DatabaseMigration(ZtLogger &logger, std::u16string programDir)
-    : m_logger(logger)
-    , m_dir(std::move(programDir))
+    : m_logger(logger), m_dir(std::move(programDir))
 {
 }
 
@@ -205,21 +202,21 @@ bool DatabaseMigration::UpdateDatabase()
         CopyTableData(u"MaterialReference", *oldConnection, *newConnection);
         CopyTableData(u"MaterialReferenceName", *oldConnection, *newConnection);
 
-        const std::int16_t m =
-            MaxUpToLimit(*oldConnection, u"Select Max(FamilyID) From PlantFamilies Where FamilyID <= " + Limit);
+        const std::int16_t m = MaxUpToLimit(
+            *oldConnection, u"Select Max(FamilyID) From PlantFamilies Where FamilyID <= " + Limit);
         Log(u"最大FamilyIDを取得：" + Decimal(m));
         const std::int16_t n =
             MaxUpToLimit(*oldConnection, u"Select Max(FormID) From PlantForms Where FormID <= " + Limit);
         Log(u"最大FormIDを取得：" + Decimal(n));
 
-        ExecuteLogged(*newConnection, u"Update PlantFamilies Set FamilyID = " + Decimal(m) + u" + FamilyID - " + Limit +
-                                          u" Where FamilyID > " + Limit);
-        ExecuteLogged(*newConnection, u"Update PlantForms Set FormID = " + Decimal(n) + u" + FormID - " + Limit +
-                                          u" Where FormID > " + Limit);
-        ExecuteLogged(*newConnection, u"Update PlantInfoInBooks1 Set FamilyID = " + Decimal(m) + u" + FamilyID - " +
-                                          Limit + u" Where FamilyID > " + Limit);
-        ExecuteLogged(*newConnection, u"Update PlantInfoInBooks2 Set Form = " + Decimal(n) + u" + Form - " + Limit +
-                                          u" Where Form > " + Limit);
+        ExecuteLogged(*newConnection, u"Update PlantFamilies Set FamilyID = " + Decimal(m) +
+                                          u" + FamilyID - " + Limit + u" Where FamilyID > " + Limit);
+        ExecuteLogged(*newConnection, u"Update PlantForms Set FormID = " + Decimal(n) + u" + FormID - " +
+                                          Limit + u" Where FormID > " + Limit);
+        ExecuteLogged(*newConnection, u"Update PlantInfoInBooks1 Set FamilyID = " + Decimal(m) +
+                                          u" + FamilyID - " + Limit + u" Where FamilyID > " + Limit);
+        ExecuteLogged(*newConnection, u"Update PlantInfoInBooks2 Set Form = " + Decimal(n) + u" + Form - " +
+                                          Limit + u" Where Form > " + Limit);
 
         CloseConnection(oldConnection);
         CloseConnection(newConnection);

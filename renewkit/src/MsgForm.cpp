@@ -33,7 +33,8 @@ std::u16string Text(const QString &text)
 
 } // namespace
 
-struct MsgForm::Private {
+struct MsgForm::Private
+{
     std::u16string dir;
     std::unique_ptr<ZtLogger> logger;
     bool isActivated = false;
@@ -52,9 +53,7 @@ struct MsgForm::Private {
     void LogError(const std::u16string &text) { logger->LogEvent(text, ZtLogger::ErrorMsgType); }
 };
 
-MsgForm::MsgForm(const QString &programDir, QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>())
+MsgForm::MsgForm(const QString &programDir, QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     d->dir = Text(programDir);
     const msgform::Labels labels = msgform::Build(this);
@@ -213,7 +212,8 @@ bool MsgForm::UpdateDatabase()
     return DatabaseMigration(*d->logger, d->dir).UpdateDatabase();
 }
 
-void MsgForm::CopyTableData(const std::u16string &tableName, Connection &oldConnection, Connection &newConnection)
+void MsgForm::CopyTableData(const std::u16string &tableName, Connection &oldConnection,
+                            Connection &newConnection)
 {
     DatabaseMigration(*d->logger, d->dir).CopyTableData(tableName, oldConnection, newConnection);
 }

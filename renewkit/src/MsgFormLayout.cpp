@@ -82,8 +82,8 @@ void ShowDone(QLabel *label, const QString &text)
 
 void ShowMessage(QWidget *parent, const QString &text, bool unattended)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdU16String(std::u16string(AppName)), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdU16String(std::u16string(AppName)), text,
+                    QMessageBox::Ok, parent);
     box.setObjectName(u"MessageBox"_qs);
     if (unattended) {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());

@@ -8,7 +8,8 @@ class QWidget;
 namespace renewkit::msgform {
 
 /// The status labels, which change during a run.
-struct Labels {
+struct Labels
+{
     QLabel *combiDataStatus;
     QLabel *dbStatus;
 };

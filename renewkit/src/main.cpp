@@ -22,8 +22,11 @@ int main(int argc, char **argv)
     form.show();
     QApplication::exec();
     switch (form.RunOutcome()) {
-    case renewkit::MsgForm::Outcome::Succeeded: return 0;
-    case renewkit::MsgForm::Outcome::Failed: return 1;
-    default: return 2;
+    case renewkit::MsgForm::Outcome::Succeeded:
+        return 0;
+    case renewkit::MsgForm::Outcome::Failed:
+        return 1;
+    default:
+        return 2;
     }
 }

@@ -27,16 +27,18 @@ class DatabaseLayerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        sample::BuildDatabase(dir.Path("a.mdb"),
-                              "CREATE TABLE T (i INTEGER, r REAL, t TEXT, b BLOB, n);"
-                              "INSERT INTO T VALUES (-7, 2.5, 'ススキ', x'00FF10', NULL), (1, 0.0, '', x'', 3);"
-                              "CREATE TABLE U (id INTEGER PRIMARY KEY, name TEXT DEFAULT '未登録', n INTEGER DEFAULT 4, x);");
+        sample::BuildDatabase(
+            dir.Path("a.mdb"),
+            "CREATE TABLE T (i INTEGER, r REAL, t TEXT, b BLOB, n);"
+            "INSERT INTO T VALUES (-7, 2.5, 'ススキ', x'00FF10', NULL), (1, 0.0, '', x'', 3);"
+            "CREATE TABLE U (id INTEGER PRIMARY KEY, name TEXT DEFAULT '未登録', n INTEGER DEFAULT 4, x);");
         Open(a, "a.mdb");
     }
 
     void Open(Connection &connection, const char *name)
     {
-        connection.SetConnectionString(u"Provider=x;Data Source=" + dir.Text(name) + u";Persist Security Info=False");
+        connection.SetConnectionString(u"Provider=x;Data Source=" + dir.Text(name) +
+                                       u";Persist Security Info=False");
         connection.Open();
     }
 
@@ -66,7 +68,8 @@ TEST_F(DatabaseLayerTest, ValuesAreCopiedByPositionWhateverTheirTypes)
     from.Close();
     to.Close();
     a.Close();
-    EXPECT_EQ(Rows(dir.Path("a.mdb"), "SELECT typeof(c0), c0, typeof(c1), c1, c2, hex(c3), typeof(c3), quote(c4) FROM Copy"),
+    EXPECT_EQ(Rows(dir.Path("a.mdb"),
+                   "SELECT typeof(c0), c0, typeof(c1), c1, c2, hex(c3), typeof(c3), quote(c4) FROM Copy"),
               (Lines{"integer|-7|real|2.5|ススキ|00FF10|blob|NULL", "integer|1|real|0.0|||blob|3"}));
 }
 
@@ -95,7 +98,8 @@ TEST_F(DatabaseLayerTest, JetDeleteFormRunsAsDelete)
 
 TEST_F(DatabaseLayerTest, SixteenBitConversionOfAValue)
 {
-    struct Row {
+    struct Row
+    {
         const char *expression;
         std::int32_t error;
         std::int16_t value;
@@ -194,7 +198,8 @@ TEST_F(DatabaseLayerTest, RenameTakesALeftJournalBackIntoTheFileFirst)
     RenameDatabaseFile(dir.Text("a.mdb"), dir.Text("c.mdb"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("a.mdb-journal")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("c.mdb-journal")));
-    EXPECT_EQ(Rows(dir.Path("c.mdb"), "SELECT count(*) FROM T"), Lines{"2"}) << "the unfinished rows are gone";
+    EXPECT_EQ(Rows(dir.Path("c.mdb"), "SELECT count(*) FROM T"), Lines{"2"})
+        << "the unfinished rows are gone";
 }
 
 } // namespace

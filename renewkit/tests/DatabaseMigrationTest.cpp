@@ -66,7 +66,8 @@ TEST_F(DatabaseMigrationTest, LogsEveryStepAndSwapsTheFiles)
 {
     ASSERT_TRUE(Migrate());
     EXPECT_EQ(Log(), test::SampleMigrationLines(dir));
-    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "oldGreen.mdb"}))
+    EXPECT_EQ(installation.Files(),
+              (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "oldGreen.mdb"}))
         << "no journal is left beside a database";
     EXPECT_EQ(Green("SELECT count(*) FROM sqlite_master WHERE name = 'PlantInfoInBooks1'"), Lines{"1"})
         << "Green.mdb is the new database";
@@ -89,15 +90,17 @@ TEST_F(DatabaseMigrationTest, UserPlants2GetsTwoEmptyColumnsAfterItsFifthAndKeep
 TEST_F(DatabaseMigrationTest, ColumnsShiftByPositionWhateverTheirNames)
 {
     // Old a0 … a9 and new twelve columns of other names and types.
-    const std::string oldTable = "DROP TABLE PlantInfoByUser2;"
-                                 "CREATE TABLE PlantInfoByUser2 (a0,a1,a2,a3,a4,a5,a6,a7,a8,a9);"
-                                 "INSERT INTO PlantInfoByUser2 VALUES (0, 1.5, 'two', x'0303', NULL, 5, 6, 7, 8, 9);";
+    const std::string oldTable =
+        "DROP TABLE PlantInfoByUser2;"
+        "CREATE TABLE PlantInfoByUser2 (a0,a1,a2,a3,a4,a5,a6,a7,a8,a9);"
+        "INSERT INTO PlantInfoByUser2 VALUES (0, 1.5, 'two', x'0303', NULL, 5, 6, 7, 8, 9);";
     const std::string newTable = "DROP TABLE PlantInfoByUser2;"
                                  "CREATE TABLE PlantInfoByUser2 (b0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11);";
     ASSERT_TRUE(Migrate(oldTable, newTable));
-    EXPECT_EQ(Green("SELECT typeof(b0), typeof(b1), typeof(b2), hex(b3), typeof(b4), quote(b5), quote(b6), b7, b8, "
-                    "b9, b10, b11 FROM PlantInfoByUser2"),
-              Lines{"integer|real|text|0303|null|''|''|5|6|7|8|9"});
+    EXPECT_EQ(
+        Green("SELECT typeof(b0), typeof(b1), typeof(b2), hex(b3), typeof(b4), quote(b5), quote(b6), b7, b8, "
+              "b9, b10, b11 FROM PlantInfoByUser2"),
+        Lines{"integer|real|text|0303|null|''|''|5|6|7|8|9"});
 }
 
 TEST_F(DatabaseMigrationTest, ReplacedTablesHoldExactlyTheOldRows)
@@ -117,7 +120,8 @@ TEST_F(DatabaseMigrationTest, NewIdentifiersAboveTheLimitFollowTheOldMaximum)
     EXPECT_EQ(Green("SELECT PlantID, FamilyID FROM PlantInfoInBooks1 ORDER BY PlantID"),
               (Lines{"101|1", "102|2", "201|813", "202|814"}));
     EXPECT_EQ(Green("SELECT FormID FROM PlantForms ORDER BY FormID"), (Lines{"1", "2", "3", "18"}));
-    EXPECT_EQ(Green("SELECT PlantID, Form FROM PlantInfoInBooks2 ORDER BY PlantID"), (Lines{"101|1", "201|18"}));
+    EXPECT_EQ(Green("SELECT PlantID, Form FROM PlantInfoInBooks2 ORDER BY PlantID"),
+              (Lines{"101|1", "201|18"}));
 }
 
 TEST_F(DatabaseMigrationTest, NoFamilyUpToTheLimitFailsAfterTheFourCopiesWhichStay)
@@ -126,11 +130,13 @@ TEST_F(DatabaseMigrationTest, NoFamilyUpToTheLimitFailsAfterTheFourCopiesWhichSt
     const Lines after = LogAfter("old: Select Max(FamilyID) From PlantFamilies Where FamilyID <= 1000");
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].rfind("[Error] ", 0), 0u) << "the reason follows: " << after[0];
-    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Update.txt", "newGreen.mdb", "oldGreen.mdb"}));
+    EXPECT_EQ(installation.Files(),
+              (Lines{"CombiData.dat", "CombiData0.dat", "Update.txt", "newGreen.mdb", "oldGreen.mdb"}));
     EXPECT_EQ(NewGreen("SELECT * FROM PlantInfoByUser1 ORDER BY PlantID"), OldUserPlants1);
     EXPECT_EQ(NewGreen("SELECT count(*) FROM PlantInfoByUser2"), Lines{"4"});
     EXPECT_EQ(NewGreen("SELECT count(*) FROM MaterialReference"), Lines{"2"});
-    EXPECT_EQ(NewGreen("SELECT FamilyID FROM PlantFamilies ORDER BY FamilyID"), (Lines{"1", "2", "1001", "1002"}));
+    EXPECT_EQ(NewGreen("SELECT FamilyID FROM PlantFamilies ORDER BY FamilyID"),
+              (Lines{"1", "2", "1001", "1002"}));
     EXPECT_EQ(OldGreen("SELECT count(*) FROM PlantInfoByUser1"), Lines{"3"});
 }
 
@@ -157,10 +163,11 @@ TEST_F(DatabaseMigrationTest, MissingOldTableFailsAndKeepsTheCopiesBefore)
 TEST_F(DatabaseMigrationTest, RowRefusedPartWayKeepsTheRowsCopiedBeforeIt)
 {
     // The new table refuses the second old row.
-    const std::string refusing = "DROP TABLE PlantInfoByUser1;"
-                                 "CREATE TABLE PlantInfoByUser1 (PlantID INTEGER PRIMARY KEY CHECK (PlantID <> 9002),"
-                                 " PlantName TEXT, PlantClass, FamilyID, FormID, GerminationRate, GrainsPerGram, Purity);"
-                                 "INSERT INTO PlantInfoByUser1 (PlantID, PlantName) VALUES (1, '試験用');";
+    const std::string refusing =
+        "DROP TABLE PlantInfoByUser1;"
+        "CREATE TABLE PlantInfoByUser1 (PlantID INTEGER PRIMARY KEY CHECK (PlantID <> 9002),"
+        " PlantName TEXT, PlantClass, FamilyID, FormID, GerminationRate, GrainsPerGram, Purity);"
+        "INSERT INTO PlantInfoByUser1 (PlantID, PlantName) VALUES (1, '試験用');";
     EXPECT_FALSE(Migrate({}, refusing));
     const Lines after = LogAfter("new: Select * From PlantInfoByUser1");
     ASSERT_EQ(after.size(), 1u);
@@ -176,7 +183,8 @@ TEST_F(DatabaseMigrationTest, GreenMdbThatIsNoDatabaseFailsToOpenAfterTheRename)
     const std::string delivered = test::ReadAll(installation.Path("newGreen.mdb"));
     EXPECT_FALSE(MigrateAsBuilt());
     EXPECT_EQ(Log(), (Lines{dir + "/Green.mdb を確認しました。",
-                            dir + "/Green.mdb を " + dir + "/oldGreen.mdb に変更しました。", "旧DBのオープンに失敗しました。"}));
+                            dir + "/Green.mdb を " + dir + "/oldGreen.mdb に変更しました。",
+                            "旧DBのオープンに失敗しました。"}));
     EXPECT_EQ(test::ReadAll(installation.Path("oldGreen.mdb")), "Standard Jet DB, not this one");
     EXPECT_EQ(test::ReadAll(installation.Path("newGreen.mdb")), delivered);
 }

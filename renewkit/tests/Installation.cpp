@@ -11,7 +11,8 @@ namespace renewkit::test {
 Installation::Installation()
 {
     // Others may enter (tests that run the updater as an ordinary user).
-    std::filesystem::permissions(m_dir.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+    std::filesystem::permissions(m_dir.Path(), std::filesystem::perms::owner_all |
+                                                   std::filesystem::perms::group_exec |
                                                    std::filesystem::perms::others_exec);
 }
 
@@ -50,7 +51,8 @@ std::vector<std::string> Rows(const std::filesystem::path &file, const std::stri
         std::string row;
         for (int i = 0; i < sqlite3_column_count(statement); ++i) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
-            row += (i ? "|" : "") + std::string(sqlite3_column_type(statement, i) == SQLITE_NULL ? "NULL" : text);
+            row += (i ? "|" : "") +
+                   std::string(sqlite3_column_type(statement, i) == SQLITE_NULL ? "NULL" : text);
         }
         rows.push_back(row);
     }

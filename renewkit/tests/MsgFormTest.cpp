@@ -90,7 +90,8 @@ TEST_F(MsgFormTest, WindowAndLabelsAsDesigned)
 {
     EXPECT_EQ(form.windowTitle().toStdString(), "リニューキット");
     EXPECT_EQ(form.size(), QSize(261, 64)) << "3915 × 960 twips";
-    struct Row {
+    struct Row
+    {
         const char16_t *name;
         const char *caption;
         QRect pixels;
@@ -121,7 +122,8 @@ TEST_F(MsgFormTest, FirstRunLogsEverythingAndEndsWithBothStepsDone)
     EXPECT_EQ(Masked(installation.LogLines()), test::SampleRunLines(dir));
     ExpectStatus(u"lblCombiDataStatus", "完了", Blue);
     ExpectStatus(u"lblDbStatus", "完了", Blue);
-    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "oldGreen.mdb"}));
+    EXPECT_EQ(installation.Files(),
+              (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "oldGreen.mdb"}));
 }
 
 TEST_F(MsgFormTest, CombinationStepCarriesTheOldValuesOverAndReadsTheOldFileOnly)
@@ -153,11 +155,13 @@ TEST_F(MsgFormTest, SecondRunRepeatsTheCombinationStepAndFindsTheDatabaseApplied
     ASSERT_TRUE(form.RunUpdate());
     const Lines all = installation.LogLines();
     const Lines second(all.begin() + static_cast<std::ptrdiff_t>(firstRun), all.end());
-    EXPECT_EQ(second, (Lines{"", "CombiDataのアップデート開始", dir + "/CombiData.dat を確認しました。",
-                             dir + "/CombiData.dat を読み込みました。", dir + "/CombiData0.dat を確認しました。",
-                             dir + "/CombiData0.dat を読み込みました。", "旧ファイルの内容を新ファイルへ上書きしました。",
-                             dir + "/CombiData0.dat を保存しました。", "CombiDataのアップデートが完了しました。", "",
-                             "DBのアップデート開始", "[Error] " + dir + "/Green.mdb既にアップデートが適用済みです。"}));
+    EXPECT_EQ(
+        second,
+        (Lines{"", "CombiDataのアップデート開始", dir + "/CombiData.dat を確認しました。",
+               dir + "/CombiData.dat を読み込みました。", dir + "/CombiData0.dat を確認しました。",
+               dir + "/CombiData0.dat を読み込みました。", "旧ファイルの内容を新ファイルへ上書きしました。",
+               dir + "/CombiData0.dat を保存しました。", "CombiDataのアップデートが完了しました。", "",
+               "DBのアップデート開始", "[Error] " + dir + "/Green.mdb既にアップデートが適用済みです。"}));
     EXPECT_EQ(CombiData0(), merged) << "merging again gives the same file";
     ExpectStatus(u"lblDbStatus", "適用済", Blue);
 }
@@ -171,11 +175,12 @@ TEST_F(MsgFormTest, MissingCombiDataFailsTheRunWithTheMessageBoxNamingTheLog)
     MessageBoxCloser closer;
     RunWindow();
     EXPECT_EQ(form.RunOutcome(), MsgForm::Outcome::Failed);
-    EXPECT_EQ(closer.texts, Lines{"アップデートが失敗しました。\r\n" + dir + "/Update.txtを確認してください。"});
+    EXPECT_EQ(closer.texts,
+              Lines{"アップデートが失敗しました。\r\n" + dir + "/Update.txtを確認してください。"});
     EXPECT_EQ(Masked(installation.LogLines()),
               (Lines{"", "Ver1.10へのアップデート", "開始時間： <time>", "", "CombiDataのアップデート開始",
-                     "[Error] CombiDataのアップデートが失敗しました。", "", "アップデートが失敗しました。", "",
-                     "終了時間： <time>"}));
+                     "[Error] CombiDataのアップデートが失敗しました。", "", "アップデートが失敗しました。",
+                     "", "終了時間： <time>"}));
     EXPECT_EQ(CombiData0(), delivered);
     EXPECT_EQ(installation.Files(), (Lines{"CombiData0.dat", "Green.mdb", "Update.txt", "newGreen.mdb"}));
     ExpectStatus(u"lblCombiDataStatus", "処理中", Red);

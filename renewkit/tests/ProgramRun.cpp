@@ -35,8 +35,7 @@ std::vector<std::string> Environment(const std::filesystem::path &png)
 
 } // namespace
 
-ProgramRun::ProgramRun(const Installation &installation)
-    : m_installation(installation)
+ProgramRun::ProgramRun(const Installation &installation) : m_installation(installation)
 {
     const auto copy = installation.Path("renewkit");
     if (!std::filesystem::exists(copy))

@@ -13,7 +13,8 @@ namespace renewkit::test {
 class ProgramRun
 {
 public:
-    struct Result {
+    struct Result
+    {
         int exitCode = -1; ///< -1 when the program did not end by itself
         bool killed = false;
         std::string errorOutput;

@@ -85,8 +85,8 @@ TEST_F(RenewkitProgramTest, UpdatesTheInstallationItIsDroppedIntoAndEnds)
     const ProgramRun::Result result = run.Run();
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_EQ(Masked(installation.LogLines()), test::SampleRunLines(dir));
-    EXPECT_EQ(installation.Files(),
-              (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "oldGreen.mdb", "renewkit"}));
+    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt",
+                                           "oldGreen.mdb", "renewkit"}));
     const QImage png(QString::fromStdString(pictures.Path("MsgForm.png").string()));
     ASSERT_EQ(png.size(), QSize(261, 64));
     EXPECT_TRUE(HasBlueText(png, QRect(202, 12, 48, 16))) << "「完了」 in blue";
@@ -105,7 +105,8 @@ TEST_F(RenewkitProgramTest, SecondRunReportsTheDatabaseAppliedAndSucceeds)
     const Lines second(all.begin() + static_cast<std::ptrdiff_t>(firstRun), all.end());
     ASSERT_EQ(second.size(), 19u);
     EXPECT_EQ(second[14], "[Error] " + dir + "/Green.mdb既にアップデートが適用済みです。");
-    EXPECT_EQ(Lines(second.end() - 4, second.end()), (Lines{"", "アップデートが全て完了しました。", "", "終了時間： <time>"}));
+    EXPECT_EQ(Lines(second.end() - 4, second.end()),
+              (Lines{"", "アップデートが全て完了しました。", "", "終了時間： <time>"}));
 }
 
 TEST_F(RenewkitProgramTest, FailedRunClosesItsMessageBoxByItselfWithoutADisplay)
@@ -115,13 +116,15 @@ TEST_F(RenewkitProgramTest, FailedRunClosesItsMessageBoxByItselfWithoutADisplay)
     installation.Build(sources);
     const ProgramRun::Result result = ProgramRun(installation).Run();
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.errorOutput.find("アップデートが失敗しました。\r\n" + dir + "/Update.txtを確認してください。"),
-              std::string::npos)
+    EXPECT_NE(
+        result.errorOutput.find("アップデートが失敗しました。\r\n" + dir + "/Update.txtを確認してください。"),
+        std::string::npos)
         << result.errorOutput;
     const Lines log = installation.LogLines();
     EXPECT_EQ(Lines(log.begin() + 4, log.begin() + 8),
               (Lines{"CombiDataのアップデート開始", dir + "/CombiData.dat を確認しました。",
-                     dir + "/CombiData.dat を読み込みました。", "[Error] CombiDataのアップデートが失敗しました。"}));
+                     dir + "/CombiData.dat を読み込みました。",
+                     "[Error] CombiDataのアップデートが失敗しました。"}));
 }
 
 TEST_F(RenewkitProgramTest, DirectoryThatCannotBeWrittenFailsTheCombinationStepAndChangesNothing)
@@ -132,8 +135,8 @@ TEST_F(RenewkitProgramTest, DirectoryThatCannotBeWrittenFailsTheCombinationStepA
     test::WriteAll(installation.Path("Update.txt"), "");
     fs::permissions(installation.Path("Update.txt"), fs::perms::all);
     const std::string delivered = test::ReadAll(installation.Path("CombiData0.dat"));
-    fs::permissions(installation.Dir().Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
-                                                   fs::perms::others_exec);
+    fs::permissions(installation.Dir().Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
     run.SetUnprivileged(true);
     const ProgramRun::Result result = run.Run();
     fs::permissions(installation.Dir().Path(), fs::perms::owner_all);
@@ -144,8 +147,8 @@ TEST_F(RenewkitProgramTest, DirectoryThatCannotBeWrittenFailsTheCombinationStepA
     EXPECT_EQ(log[10], "[Error] 書き込みできません。") << "the reason";
     EXPECT_EQ(log[11], "[Error] CombiDataのアップデートが失敗しました。");
     EXPECT_EQ(test::ReadAll(installation.Path("CombiData0.dat")), delivered);
-    EXPECT_EQ(installation.Files(),
-              (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt", "newGreen.mdb", "renewkit"}));
+    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt",
+                                           "newGreen.mdb", "renewkit"}));
 }
 
 TEST_F(RenewkitProgramTest, LogThatCannotBeWrittenStopsTheRunWithTheErrorReport)
@@ -153,8 +156,8 @@ TEST_F(RenewkitProgramTest, LogThatCannotBeWrittenStopsTheRunWithTheErrorReport)
     namespace fs = std::filesystem;
     installation.Build(sample::SampleSources());
     ProgramRun run(installation);
-    fs::permissions(installation.Dir().Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
-                                                   fs::perms::others_exec);
+    fs::permissions(installation.Dir().Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
     run.SetUnprivileged(true);
     const ProgramRun::Result result = run.Run();
     fs::permissions(installation.Dir().Path(), fs::perms::owner_all);
@@ -184,12 +187,13 @@ TEST_P(PowerCutTest, OldRowsAreAlwaysThereUnderOneOfTheNames)
 {
     sample::Sources sources = sample::SampleSources();
     // Many user rows, so that the copies take a while and a kill can land inside them.
-    sources.greenSql += "WITH RECURSIVE s(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM s WHERE value < 30000) "
-                        "INSERT INTO PlantInfoByUser1 SELECT 100000 + value, '登録植物' || value, 2, 5, 3, 0.5, 100, "
-                        "0.9 FROM s;"
-                        "WITH RECURSIVE s(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM s WHERE value < 30000) "
-                        "INSERT INTO PlantInfoByUser2 SELECT 100000 + value, 1, value, NULL, 2.5, 1, 0.5, 100, 0.9, "
-                        "'備考' FROM s;";
+    sources.greenSql +=
+        "WITH RECURSIVE s(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM s WHERE value < 30000) "
+        "INSERT INTO PlantInfoByUser1 SELECT 100000 + value, '登録植物' || value, 2, 5, 3, 0.5, 100, "
+        "0.9 FROM s;"
+        "WITH RECURSIVE s(value) AS (SELECT 1 UNION ALL SELECT value + 1 FROM s WHERE value < 30000) "
+        "INSERT INTO PlantInfoByUser2 SELECT 100000 + value, 1, value, NULL, 2.5, 1, 0.5, 100, 0.9, "
+        "'備考' FROM s;";
     installation.Build(sources);
     std::string line = GetParam();
     for (const std::string name : {"Green.mdb", "oldGreen.mdb", "newGreen.mdb"}) {
@@ -214,8 +218,9 @@ TEST_P(PowerCutTest, OldRowsAreAlwaysThereUnderOneOfTheNames)
     EXPECT_EQ(again.exitCode, 0) << again.errorOutput;
     const auto oldAfter = IsOldDatabase(green) ? green : oldGreen;
     EXPECT_EQ(Count(oldAfter, "PlantInfoByUser1"), "30003");
-    if (std::filesystem::exists(installation.Path("newGreen.mdb")))
+    if (std::filesystem::exists(installation.Path("newGreen.mdb"))) {
         EXPECT_EQ(Rows(installation.Path("newGreen.mdb"), "PRAGMA integrity_check"), Lines{"ok"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,10 +13,7 @@ namespace renewkit {
 class FieldValue
 {
 public:
-    explicit FieldValue(sqlite3_value *value) noexcept
-        : m_value(value)
-    {
-    }
+    explicit FieldValue(sqlite3_value *value) noexcept : m_value(value) {}
 
     bool IsNull() const noexcept;
     /// The value as a 16-bit integer, as the platform converts a value to

@@ -46,7 +46,8 @@ Connection::~Connection()
     }
 }
 
-void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*password*/, std::int32_t /*options*/)
+void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*password*/,
+                      std::int32_t /*options*/)
 {
     if (m_db)
         detail::RaiseDatabaseError(u"接続は既に開いています。");
@@ -57,7 +58,8 @@ void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*pass
     // Read and write, never create: a missing database is an error, not a
     // new empty file. A connection is used by one thread only, so it takes
     // no lock of its own around every call.
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         sqlite3_extended_result_codes(db, 1);
@@ -92,7 +94,8 @@ void Connection::Close()
     int committed = SQLITE_OK;
     if (!sqlite3_get_autocommit(db))
         committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const std::u16string message = committed == SQLITE_OK ? std::u16string() : automation::FromUtf8(sqlite3_errmsg(db));
+    const std::u16string message =
+        committed == SQLITE_OK ? std::u16string() : automation::FromUtf8(sqlite3_errmsg(db));
     m_db = nullptr;
     // Closed also when rowsets on it are still open: the file is let go when they are.
     sqlite3_close_v2(db);

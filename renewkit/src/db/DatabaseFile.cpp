@@ -23,7 +23,9 @@ constexpr std::int32_t FileAlreadyExists = automation::errors::RunTime(58);
 
 bool Exists(const std::string &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(path.c_str(), &info) == 0;
 }
 

@@ -15,12 +15,14 @@
 namespace renewkit {
 namespace {
 
-struct StatementDeleter {
+struct StatementDeleter
+{
     void operator()(sqlite3_stmt *statement) const noexcept { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-struct ValueDeleter {
+struct ValueDeleter
+{
     void operator()(sqlite3_value *value) const noexcept { sqlite3_value_free(value); }
 };
 using OwnedValue = std::unique_ptr<sqlite3_value, ValueDeleter>;
@@ -28,7 +30,8 @@ using OwnedValue = std::unique_ptr<sqlite3_value, ValueDeleter>;
 Statement Prepare(sqlite3 *db, const std::string &text)
 {
     sqlite3_stmt *statement = nullptr;
-    detail::Check(db, sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr));
+    detail::Check(db,
+                  sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr));
     if (!statement)
         detail::RaiseDatabaseError(u"空のステートメントです。");
     return Statement(statement);
@@ -56,7 +59,8 @@ std::vector<OwnedValue> ColumnDefaults(sqlite3 *db, const std::string &table)
 
 } // namespace
 
-struct Recordset::Private {
+struct Recordset::Private
+{
     Statement select;
     bool eof = true;
     int columns = 0;
@@ -89,7 +93,8 @@ struct Recordset::Private {
             names += (i ? "," : "") + detail::QuotedName(sqlite3_column_name(select.get(), i));
             marks += i ? ",?" : "?";
         }
-        insert = Prepare(Db(), "INSERT INTO " + detail::QuotedName(table) + " (" + names + ") VALUES (" + marks + ")");
+        insert = Prepare(Db(), "INSERT INTO " + detail::QuotedName(table) + " (" + names + ") VALUES (" +
+                                   marks + ")");
         defaults = ColumnDefaults(Db(), table);
         defaults.resize(static_cast<std::size_t>(columns));
         isSet.assign(static_cast<std::size_t>(columns), false);
@@ -111,8 +116,7 @@ struct Recordset::Private {
     }
 };
 
-Recordset::Recordset()
-    : d(std::make_unique<Private>())
+Recordset::Recordset() : d(std::make_unique<Private>())
 {
 }
 
@@ -192,8 +196,8 @@ void Recordset::SetValue(std::int32_t index, std::u16string_view text)
 {
     d->CheckAdding(index);
     const std::string utf8 = automation::ToUtf8(text);
-    detail::Check(d->Db(), sqlite3_bind_text(d->insert.get(), index + 1, utf8.data(), static_cast<int>(utf8.size()),
-                                             SQLITE_TRANSIENT));
+    detail::Check(d->Db(), sqlite3_bind_text(d->insert.get(), index + 1, utf8.data(),
+                                             static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
     d->isSet[static_cast<std::size_t>(index)] = true;
 }
 
@@ -213,7 +217,8 @@ void Recordset::Update()
     }
     d->adding = false;
     const int result = sqlite3_step(insert);
-    const std::u16string message = result == SQLITE_DONE ? std::u16string() : automation::FromUtf8(sqlite3_errmsg(d->Db()));
+    const std::u16string message =
+        result == SQLITE_DONE ? std::u16string() : automation::FromUtf8(sqlite3_errmsg(d->Db()));
     sqlite3_reset(insert);
     if (result != SQLITE_DONE)
         detail::RaiseDatabaseError(message);

@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     try {
         const std::filesystem::path dir = argv[1];
         std::filesystem::create_directories(dir);
-        const auto sources = argc == 3 ? renewkit::sample::ReadSources(argv[2]) : renewkit::sample::SampleSources();
+        const auto sources =
+            argc == 3 ? renewkit::sample::ReadSources(argv[2]) : renewkit::sample::SampleSources();
         renewkit::sample::BuildInstallation(dir, sources);
         std::printf("sample installation in %s\n", dir.string().c_str());
         return 0;

@@ -7,7 +7,8 @@ namespace renewkit::sample {
 
 /// The readable sources of an installation before the update: SQL text for
 /// the two databases, CSV for the two combination reference data files.
-struct Sources {
+struct Sources
+{
     std::string greenSql;      ///< the old database, Green.mdb
     std::string newGreenSql;   ///< the delivered database, newGreen.mdb
     std::string combiDataCsv;  ///< the user's values, CombiData.dat
