@@ -36,7 +36,18 @@ bool FileReplacement::CanReplace(const std::filesystem::path &target)
     };
     if (::stat(target.c_str(), &info) != 0)
         return errno == ENOENT;
-    return S_ISREG(info.st_mode);
+    if (!S_ISREG(info.st_mode))
+        return false;
+    // The file must be reachable by a name in a directory, where the new file
+    // can be put beside it: not so for an open file reached through
+    // /proc/self/fd, whose link names no directory entry.
+    std::error_code error;
+    const std::filesystem::path name = std::filesystem::canonical(target, error);
+    struct stat resolved
+    {
+    };
+    return !error && ::stat(name.c_str(), &resolved) == 0 && resolved.st_dev == info.st_dev &&
+           resolved.st_ino == info.st_ino;
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path &target) : m_target(ResolvedTarget(target))

@@ -26,7 +26,8 @@ public:
     void Commit();
 
     /// Whether `target` can be replaced this way: a regular file, a link to
-    /// one, or a name not yet taken. A device such as /dev/null is written in place.
+    /// one, or a name not yet taken. A device such as /dev/null, or a file
+    /// known only by an open handle, is written in place.
     static bool CanReplace(const std::filesystem::path &target);
 
 private:
