@@ -20,6 +20,9 @@ packages=(
   dbus xvfb
   # The design fonts are drawn with IPAPGothic and IPAGothic.
   fonts-ipafont-gothic
+  # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
+  # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
+  python3-dbus python3-gi
 )
 
 missing=()

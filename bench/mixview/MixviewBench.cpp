@@ -1,8 +1,8 @@
-// DispRefference of the A panel for lists of 50, 1 000 and 32 767 plants.
+// DispRefference of every reference panel for lists of 50 and 1 000 plants
+// (and of the A panel for a full list of 32 767).
 // Run offscreen: QT_QPA_PLATFORM=offscreen MixviewBench
 
-#include <mixview/MixviewIniter.h>
-#include <mixview/RefferenceAForm.h>
+#include <mixview/Mixview.h>
 
 #include "SampleDesign.h"
 
@@ -14,14 +14,16 @@
 
 namespace {
 
-void BM_RefferenceADispRefference(benchmark::State &state)
+// The host's call when the user moves from plant to plant: the same design
+// and list, the next plant each time.
+template <class Panel> void BM_DispRefference(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     const auto plants = mixview::sample::ManyPlants(count);
     auto design =
         mixview::sample::MakeDesign(plants, terracore::BookType::Green, terracore::TargetType::Tree);
     auto list = mixview::sample::MakePropertiesList(plants);
-    mixview::RefferenceAForm panel;
+    Panel panel;
     std::int16_t index = 1;
     for (auto _ : state) {
         panel.DispRefference(index, design, list);
@@ -30,7 +32,16 @@ void BM_RefferenceADispRefference(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-BENCHMARK(BM_RefferenceADispRefference)->Arg(50)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+#define PANEL_BENCHMARK(Panel)                                                                               \
+    BENCHMARK_TEMPLATE(BM_DispRefference, mixview::Panel)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond)
+
+PANEL_BENCHMARK(RefferenceAForm)->Arg(32767);
+PANEL_BENCHMARK(RefferenceBForm);
+PANEL_BENCHMARK(RefferenceCForm);
+PANEL_BENCHMARK(RefferenceDForm);
+PANEL_BENCHMARK(RefferenceEForm);
+PANEL_BENCHMARK(RefferenceFForm);
+PANEL_BENCHMARK(RefferenceGForm);
 
 } // namespace
 

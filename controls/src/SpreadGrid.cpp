@@ -256,7 +256,12 @@ void SpreadGrid::SetText(int col, int row, const QString &text)
 
 void SpreadGrid::SetNumber(int col, int row, std::int32_t value)
 {
-    SetNumber(col, row, static_cast<double>(value));
+    // A whole number's plain decimal form is its digits.
+    SpreadCell &cell = d->At(col, row);
+    cell.kind = CellKind::Number;
+    cell.number = value;
+    cell.text = QString::number(value);
+    Changed();
 }
 
 void SpreadGrid::SetNumber(int col, int row, double value)

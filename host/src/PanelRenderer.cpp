@@ -1,6 +1,7 @@
 #include "PanelRenderer.h"
 
-#include "SampleDesign.h"
+#include "HostDesign.h"
+#include "ReferencePanels.h"
 
 #include <mixview/Mixview.h>
 #include <terracore/Terracore.h>
@@ -8,43 +9,41 @@
 #include <QDir>
 #include <QPixmap>
 
+#include <memory>
 #include <stdexcept>
 
 namespace host {
 
-namespace {
-
 using namespace Qt::StringLiterals;
 
-QString save(QWidget &panel, const QDir &dir, const QString &name)
-{
-    panel.ensurePolished();
-    const QString path = dir.filePath(name);
-    if (!panel.grab().save(path))
-        throw std::runtime_error(u"cannot write %1"_s.arg(path).toStdString());
-    return path;
-}
-
-} // namespace
-
-QStringList RenderReferencePanels(const SampleDesign &sample, const QString &directory)
+QString SavePicture(QWidget &widget, const QString &directory, const QString &name)
 {
     const QDir dir(directory);
     if (!dir.mkpath(u"."_s))
-        throw std::runtime_error(u"cannot create %1"_s.arg(directory).toStdString());
-    // The host creates one initialiser before it fills any panel.
+        throw std::runtime_error(u"%1: フォルダを作れません"_s.arg(directory).toStdString());
+    widget.ensurePolished();
+    const QString path = dir.filePath(name);
+    if (!widget.grab().save(path))
+        throw std::runtime_error(u"%1: 書き込めません"_s.arg(path).toStdString());
+    return path;
+}
+
+QStringList RenderReferencePanels(const HostDesign &host, const QString &directory)
+{
+    // The host creates an initialiser before it fills any panel.
     mixview::MixviewIniter initer;
     QStringList written;
     mixview::FormulaW formula;
-    written << save(formula, dir, u"FormulaW.png"_s);
-    mixview::RefferenceAForm a;
-    mixview::RefferenceCForm c;
-    const std::int16_t count = sample.design->CombinationCalcTable()->Count();
-    for (std::int16_t i = 1; i <= count; ++i) {
-        a.DispRefference(i, sample.design, sample.plantProperties);
-        written << save(a, dir, u"plant-%1-A.png"_s.arg(i));
-        c.DispRefference(i, sample.design, sample.plantProperties);
-        written << save(c, dir, u"plant-%1-C.png"_s.arg(i));
+    written << SavePicture(formula, directory, u"FormulaW.png"_s);
+    const std::int16_t count = host.design->CombinationCalcTable()->Count();
+    for (const QString &letter : ReferencePanelLetters()) {
+        const std::unique_ptr<mixview::ReferencePanel> panel(CreateReferencePanel(letter, nullptr));
+        if (!panel)
+            continue;
+        for (std::int16_t i = 1; i <= count; ++i) {
+            panel->DispRefference(i, host.design, host.plantProperties);
+            written << SavePicture(*panel, directory, u"plant-%1-%2.png"_s.arg(i).arg(letter));
+        }
     }
     return written;
 }

@@ -1,84 +1,110 @@
 #include "SeedTablePrinter.h"
 
-#include <terracore/Terracore.h>
+#include "SeedTable.h"
 
 #include <automation/Format.h>
-#include <automation/Text.h>
 
-#include <string>
+#include <QStringList>
+
 #include <vector>
 
 namespace host {
 
+using automation::Currency;
+using namespace Qt::StringLiterals;
+
 namespace {
 
-using automation::Currency;
-
-std::u16string shown(Currency value, const char16_t *pattern = nullptr)
-{
-    if (value == Currency(automation::UnsetValue))
-        return u"-";
-    return pattern ? automation::FormatNumber(value, pattern) : automation::ToText(value);
-}
-
 // Full-width characters take two columns of a terminal.
-int displayWidth(std::u16string_view text)
+int DisplayWidth(const QString &text)
 {
     int width = 0;
-    for (char16_t c : text)
-        width += (c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFF9F)) ? 2 : 1;
+    for (const QChar c : text)
+        width += (c.unicode() >= 0x1100 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 2 : 1;
     return width;
 }
 
 struct Column
 {
-    const char16_t *title;
+    QString title;
     int width;
     bool left = false;
 };
 
-const std::vector<Column> columns = {
-    {u"No", 3},       {u"植物名", 28, true}, {u"A", 8},        {u"B", 6},          {u"C", 6},
-    {u"D", 6},        {u"E", 6},             {u"F", 9},        {u"G", 6},          {u"W(g/m2)", 10},
-    {u"W(B無)", 10},  {u"W(g/m3)", 11},
-};
-
-void printRow(std::ostream &out, const std::vector<std::u16string> &cells)
+std::vector<Column> Columns(const SeedTable &table)
 {
-    std::u16string line;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::u16string pad(std::max(0, columns[i].width - displayWidth(cells[i])), u' ');
-        line += columns[i].left ? cells[i] + pad : pad + cells[i];
+    return {{u"No"_s, 3},
+            {u"植物名"_s, 26, true},
+            {u"A"_s, 7},
+            {u"B"_s, 6},
+            {u"C"_s, 6},
+            {u"D"_s, 6},
+            {u"E"_s, 6},
+            {u"F"_s, 9},
+            {u"G"_s, 6},
+            {u"W(g/m2)"_s, 9},
+            {u"W(B無)"_s, 9},
+            {u"W(g/m3)"_s, 10},
+            {u"配合量(g)"_s + table.quantityBasis,
+             std::max(12, DisplayWidth(u"配合量(g)"_s + table.quantityBasis))},
+            {u"発注量(kg)"_s, 10}};
+}
+
+void PrintLine(std::ostream &out, const std::vector<Column> &columns, const QStringList &cells)
+{
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString pad(std::max(0, columns[static_cast<std::size_t>(i)].width - DisplayWidth(cells[i])),
+                          u' ');
+        line += columns[static_cast<std::size_t>(i)].left ? cells[i] + pad : pad + cells[i];
         line += u' ';
     }
-    while (!line.empty() && line.back() == u' ')
-        line.pop_back();
-    out << automation::ToUtf8(line) << '\n';
+    out << line.trimmed().toStdString() << '\n';
+}
+
+QString FactorCell(const SeedTableRow &row, Factor f)
+{
+    return FigureText(row.Of(f)) + (row.IsOverridden(f) ? u"*"_s : QString());
 }
 
 } // namespace
 
-void PrintSeedTable(const terracore::GreenData &design, std::ostream &out)
+QString FigureText(Currency value, const char16_t *pattern)
 {
-    const auto &table = *design.CombinationCalcTable();
-    const Currency thickness(design.VegetationWorkInfo()->MaterialThickness());
-    out << automation::ToUtf8(u"工事名: " + design.WorkInfo()->WorkName()) << '\n'
-        << automation::ToUtf8(u"吹付厚: " + shown(thickness) + u" cm") << "\n\n";
+    if (value == Currency(automation::UnsetValue))
+        return u"-"_s;
+    return QString::fromStdU16String(pattern ? automation::FormatNumber(value, pattern)
+                                             : automation::ToText(value));
+}
 
-    std::vector<std::u16string> header;
+void PrintSeedTable(const SeedTable &table, std::ostream &out)
+{
+    const auto line = [&out](const QString &text) { out << text.toStdString() << '\n'; };
+    line(u"工事名: "_s + table.workName);
+    line(u"工法: "_s + (table.workMethodName.isEmpty() ? u"-"_s : table.workMethodName));
+    line(u"吹付厚: "_s + FigureText(table.thickness) + u" cm"_s);
+    line(u"施工面積: "_s + FigureText(table.siteArea) + u" m2"_s);
+    out << '\n';
+    const auto columns = Columns(table);
+    QStringList header;
     for (const auto &c : columns)
-        header.push_back(c.title);
-    printRow(out, header);
-    for (std::int16_t i = 1; i <= table.Count(); ++i) {
-        const auto row = table.Item(i);
-        printRow(out, {automation::ToText(static_cast<double>(i)), row->PlantName(), shown(row->A()), shown(row->B()),
-                       shown(row->C()), shown(row->D()), shown(row->E()), shown(row->F()), shown(row->G()),
-                       shown(row->GetWm2(), u"0.00"), shown(row->GetWm2WithoutDepth().ToCurrency(), u"0.00"),
-                       shown(row->GetWm3(automation::Variant(thickness)))});
+        header << c.title;
+    PrintLine(out, columns, header);
+    int no = 0;
+    for (const SeedTableRow &row : table.rows) {
+        QStringList cells{QString::number(++no), row.plantName, FigureText(row.A)};
+        for (const Factor f : DerivedFactors)
+            cells << FactorCell(row, f);
+        cells << FigureText(row.wm2, u"0.00") << FigureText(row.wm2WithoutDepth, u"0.00")
+              << FigureText(row.wm3) << FigureText(row.mixQuantity) << FigureText(row.orderKg, u"0.00");
+        PrintLine(out, columns, cells);
     }
-    printRow(out, {u"", u"合計", shown(table.TotalA()), u"", u"", u"", u"", u"", u"",
-                   shown(table.TotalWm2(), u"0.00"), shown(table.TotalWm2WithoutDepth(), u"0.00"),
-                   shown(table.TotalWm3(thickness))});
+    PrintLine(out, columns,
+              {QString(), u"合計"_s, FigureText(table.totalA), QString(), QString(), QString(), QString(),
+               QString(), QString(), FigureText(table.totalWm2, u"0.00"),
+               FigureText(table.totalWm2WithoutDepth, u"0.00"), FigureText(table.totalWm3),
+               FigureText(table.totalMixQuantity), FigureText(table.totalOrderKg, u"0.00")});
+    out << "\n" << u"* は手入力の値です。"_s.toStdString() << '\n';
 }
 
 } // namespace host

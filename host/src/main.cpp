@@ -1,54 +1,57 @@
-// greenhost: a small host of the greening components. It reads a design from
-// a JSON file, prints its seeding-rate table with the per-row results and the
-// totals, and with --png renders the reference panels of every plant.
-#include "PanelRenderer.h"
-#include "SampleDesign.h"
-#include "SeedTablePrinter.h"
-
-#include <automation/Error.h>
-#include <terracore/Terracore.h>
+// greenhost: a sample host of the greening components. With a display it
+// opens a window that walks the design steps; without one it prints the
+// seeding-rate table and renders every panel to PNG files.
+#include "CommandLine.h"
+#include "HeadlessJob.h"
+#include "MainWindow.h"
 
 #include <QApplication>
-#include <QStringList>
 
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
-int usage()
+bool HasDisplay()
 {
-    std::cerr << "usage: greenhost <design.json> [--png <directory>]\n";
-    return 2;
+    const char *x = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+QStringList Arguments(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Without a display the panels are drawn offscreen.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const bool png = args.size() == 4 && args.at(2) == u"--png"_s;
-    if (args.size() != 2 && !png)
-        return usage();
-    try {
-        const host::SampleDesign sample = host::ReadSampleDesign(args.at(1));
-        host::PrintSeedTable(*sample.design, std::cout);
-        if (png) {
-            for (const QString &file : host::RenderReferencePanels(sample, args.at(3)))
-                std::cout << "wrote " << file.toStdString() << '\n';
-        }
-    } catch (const automation::Error &e) {
-        std::cerr << "greenhost: " << e.what() << '\n';
-        return 1;
-    } catch (const std::exception &e) {
-        std::cerr << "greenhost: " << e.what() << '\n';
-        return 1;
+    const host::CommandLine command = host::ParseCommandLine(Arguments(argc, argv));
+    if (command.help) {
+        std::cout << host::HelpText().toStdString();
+        return 0;
     }
-    return 0;
+    if (command.version) {
+        std::cout << host::VersionText().toStdString();
+        return 0;
+    }
+    if (!command.error.isEmpty()) {
+        std::cerr << "greenhost: " << command.error.toStdString() << '\n'
+                  << QStringLiteral("詳しくは greenhost --help を見てください。").toStdString() << '\n';
+        return 2;
+    }
+    const bool headless = command.headless || !HasDisplay();
+    // Without a display the panels are drawn offscreen.
+    if (headless)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("greenhost"));
+    if (headless)
+        return host::RunHeadlessJob(command, std::cout, std::cerr);
+    return host::RunMainWindow(command);
 }

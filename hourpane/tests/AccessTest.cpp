@@ -123,7 +123,10 @@ TEST_F(AccessTest, TheHostsEventsObjectRefusesOtherCallers)
 class InstalledServerTest : public ServerFixture
 {
 protected:
-    testbus::PrivateSession::Options SessionOptions() const override { return {.withX = false, .testHooks = false}; }
+    testbus::PrivateSession::Options SessionOptions() const override
+    {
+        return {.withX = false, .testHooks = false};
+    }
 };
 
 TEST_F(InstalledServerTest, HasNoTestHooks)

@@ -160,8 +160,7 @@ TEST_F(GreenWaitWindowTest, StopThenStartContinuesFromTheFrameOnShow)
     EXPECT_TRUE(running.value(u"SurfaceMatchesFrame"_s).toBool());
 }
 
-// The timer runs from the moment the window is loaded; StartAnime turns on a
-// timer that is already on, which leaves it as it runs. A host that calls
+// StartAnime turns on a timer that is already on, which leaves it as it runs. A host that calls
 // StartAnime more often than every 800 ms still sees the animation go on.
 TEST_F(GreenWaitWindowTest, RepeatedStartAnimeKeepsTheAnimationGoing)
 {

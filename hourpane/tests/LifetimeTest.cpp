@@ -1,6 +1,7 @@
 // The server's lifetime: it ends with its last object, with the last client
 // holding objects, and at the first tick after an owner window has gone.
 
+#include "HostWindow.h"
 #include "ServerFixture.h"
 
 #include <automation/Error.h>
@@ -8,8 +9,6 @@
 
 #include <QDBusMessage>
 #include <QFile>
-
-#include <xcb/xcb.h>
 
 #include <csignal>
 #include <functional>
@@ -21,41 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace hourpane::tests {
 namespace {
-
-/// A plain X11 window of the host on the session's display.
-class HostWindow
-{
-public:
-    explicit HostWindow(const QString &display)
-        : m_connection(xcb_connect(display.toUtf8().constData(), nullptr))
-    {
-        if (xcb_connection_has_error(m_connection))
-            return;
-        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_id = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_id, screen->root, 0, 0, 640, 480, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_map_window(m_connection, m_id);
-        Sync();
-    }
-    ~HostWindow() { xcb_disconnect(m_connection); }
-
-    std::int32_t Id() const { return static_cast<std::int32_t>(m_id); }
-    void Destroy()
-    {
-        xcb_destroy_window(m_connection, m_id);
-        Sync();
-    }
-
-private:
-    void Sync()
-    {
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    xcb_connection_t *m_connection;
-    xcb_window_t m_id = 0;
-};
 
 // Gone, or a zombie nobody has reaped yet (its parent, the bus, is gone).
 bool ProcessEnded(pid_t pid)
@@ -225,8 +189,8 @@ protected:
 TEST_F(UnusedServerTest, ServerNobodyUsesEnds)
 {
     const QString name = u"Hourpane.GreenWaitWindow"_s;
-    const QDBusMessage ping = QDBusMessage::createMethodCall(name, u"/"_s, u"org.freedesktop.DBus.Peer"_s,
-                                                             u"Ping"_s);
+    const QDBusMessage ping =
+        QDBusMessage::createMethodCall(name, u"/"_s, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
     ASSERT_EQ(m_bus.call(ping).type(), QDBusMessage::ReplyMessage);
     ASSERT_TRUE(ServerRuns(name));
     EXPECT_TRUE(WaitUntil([&] { return !ServerRuns(name); }, 10000));

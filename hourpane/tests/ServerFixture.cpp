@@ -49,6 +49,18 @@ QVariantMap ServerFixture::State(const QString &server, const QString &path)
     return reply.arguments().isEmpty() ? QVariantMap() : qdbus_cast<QVariantMap>(reply.arguments().at(0));
 }
 
+bool ServerFixture::HasObject(const QString &server, const QString &path)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"State"_s);
+    call << QVariant::fromValue(QDBusObjectPath(path));
+    const QDBusMessage reply = m_bus.call(call);
+    EXPECT_TRUE(reply.type() == QDBusMessage::ReplyMessage ||
+                reply.errorName() == u"org.freedesktop.DBus.Error.UnknownObject"_s)
+        << reply.errorMessage().toStdString();
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 void ServerFixture::Press(const QString &server, const QString &path)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s,

@@ -34,6 +34,8 @@ protected:
     {
         return State(window.ServerName(), window.ObjectPath());
     }
+    /// Whether the server still has the object at path.
+    bool HasObject(const QString &server, const QString &path);
     void Press(const QString &server, const QString &path);
     void Press(const GreenWaitWindow &window) { Press(window.ServerName(), window.ObjectPath()); }
     bool ServerRuns(const QString &server) const { return m_session->HasOwner(server); }

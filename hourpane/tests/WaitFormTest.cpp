@@ -2,7 +2,8 @@
 
 #include <AnimationFrames.h>
 #include <WaitForm.h>
-#include <WindowApi.h>
+
+#include <controls/DesignFont.h>
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -20,7 +21,7 @@ namespace {
 class WaitFormTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { WindowApi::InstallFontSubstitutes(); }
+    static void SetUpTestSuite() { controls::ApplyFontSubstitutions(); }
 
     template <typename T = QWidget> T *Child(const QString &name)
     {
@@ -85,6 +86,9 @@ TEST_F(WaitFormTest, MessagesUseTheirFontAndTexts)
     EXPECT_EQ(doing->alignment(), Qt::AlignCenter);
     EXPECT_EQ(cancel->geometry().topLeft(), QPoint(134, 48));
     EXPECT_EQ(cancel->height(), 16);
+    // Sized to its text once it is shown.
+    form.StartAnime();
+    button->click();
     EXPECT_EQ(cancel->width(), cancel->sizeHint().width());
 }
 
@@ -100,7 +104,10 @@ TEST_F(WaitFormTest, LoadsAtTheFirstUseOfAMember)
     EXPECT_TRUE(state.value(u"SurfaceMatchesFrame"_s).toBool());
     EXPECT_TRUE(state.value(u"DoingVisible"_s).toBool());
     EXPECT_FALSE(state.value(u"CancelVisible"_s).toBool());
+    // A loaded window that is not shown runs no timer; StartAnime starts it.
     auto *timer = Child<QTimer>(u"Timer1"_s);
+    EXPECT_FALSE(timer->isActive());
+    form.StartAnime();
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 800);
 }

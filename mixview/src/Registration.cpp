@@ -5,6 +5,10 @@
 #include <mixview/RefferenceAForm.h>
 #include <mixview/RefferenceBForm.h>
 #include <mixview/RefferenceCForm.h>
+#include <mixview/RefferenceDForm.h>
+#include <mixview/RefferenceEForm.h>
+#include <mixview/RefferenceFForm.h>
+#include <mixview/RefferenceGForm.h>
 
 #include <controls/ControlRegistry.h>
 
@@ -22,6 +26,10 @@ const controls::ControlRegistrar registrars[] = {
     {u"Mixview.RefferenceAForm", Factory<RefferenceAForm>()},
     {u"Mixview.RefferenceBForm", Factory<RefferenceBForm>()},
     {u"Mixview.RefferenceCForm", Factory<RefferenceCForm>()},
+    {u"Mixview.RefferenceDForm", Factory<RefferenceDForm>()},
+    {u"Mixview.RefferenceEForm", Factory<RefferenceEForm>()},
+    {u"Mixview.RefferenceFForm", Factory<RefferenceFForm>()},
+    {u"Mixview.RefferenceGForm", Factory<RefferenceGForm>()},
 };
 } // namespace
 

@@ -47,7 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"b", u"Mixview.RefferenceBForm"_s, u"RefferenceBForm"_s,
                                   &mixview::RefferenceBForm::staticMetaObject},
                       ControlCase{"c", u"Mixview.RefferenceCForm"_s, u"RefferenceCForm"_s,
-                                  &mixview::RefferenceCForm::staticMetaObject}),
+                                  &mixview::RefferenceCForm::staticMetaObject},
+                      ControlCase{"d", u"Mixview.RefferenceDForm"_s, u"RefferenceDForm"_s,
+                                  &mixview::RefferenceDForm::staticMetaObject},
+                      ControlCase{"e", u"Mixview.RefferenceEForm"_s, u"RefferenceEForm"_s,
+                                  &mixview::RefferenceEForm::staticMetaObject},
+                      ControlCase{"f", u"Mixview.RefferenceFForm"_s, u"RefferenceFForm"_s,
+                                  &mixview::RefferenceFForm::staticMetaObject},
+                      ControlCase{"g", u"Mixview.RefferenceGForm"_s, u"RefferenceGForm"_s,
+                                  &mixview::RefferenceGForm::staticMetaObject}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MixviewRegistry, TheAdviceWindowIsNotCreatable)

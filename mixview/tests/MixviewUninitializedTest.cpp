@@ -2,7 +2,11 @@
 // work, every looked-up text is empty.
 
 #include <mixview/RefferenceAForm.h>
+#include <mixview/RefferenceBForm.h>
 #include <mixview/RefferenceCForm.h>
+#include <mixview/RefferenceDForm.h>
+
+#include <controls/FlatButton.h>
 
 #include "PanelTestSupport.h"
 #include "SampleDesign.h"
@@ -34,6 +38,17 @@ TEST(WithoutInitialiser, LookedUpTextsAreEmpty)
     EXPECT_EQ(LabelText(c, u"SoilTypeLabel"_s), QString());
     EXPECT_EQ(LabelText(c, u"DirectionLabel"_s), QString());
     EXPECT_EQ(LabelText(c, u"CorrectionCLabel"_s), u"0.90"_s);
+
+    design->SetBookType(terracore::BookType::Brown);
+    mixview::RefferenceBForm b;
+    EXPECT_EQ(ErrorNumberOf([&] { b.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(LabelText(b, u"BookNameLabel(0)"_s), u"（引用）"_s);
+    EXPECT_EQ(LabelText(b, u"FormulaB1Label"_s), u"[ 発芽深 ]cm ÷ [ 吹付厚() ]cm"_s);
+
+    mixview::RefferenceDForm d;
+    EXPECT_EQ(ErrorNumberOf([&] { d.DispRefference(1, design, list); }), 0);
+    EXPECT_EQ(Child<controls::FlatButton>(d, u"TipcardButton"_s).ToolTipText(), QString());
+    EXPECT_EQ(LabelText(d, u"SelectedBookNameLabel"_s), QString());
 }
 
 TEST(WithoutInitialiser, CataloguesCaptionIsTheFormsOwn)

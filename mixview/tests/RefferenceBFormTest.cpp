@@ -17,7 +17,6 @@ using automation::Currency;
 using controls::SpreadGrid;
 using terracore::BookType;
 
-const QString kBrown = u"道路土工 のり面工・斜面安定工指針"_s;
 const QString kGray = u"新・斜面崩壊防止工事の設計と実例"_s;
 const QString kGreen = u"のり面保護工施工管理技術テキスト"_s;
 const QString kCatalogue = u"ペローラ種苗カタログ"_s;

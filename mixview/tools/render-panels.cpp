@@ -76,6 +76,15 @@ bool RenderSample(const QDir &dir, const QString &name, BookType book, bool pelo
     return Save(panel, dir, name);
 }
 
+// A design nobody has filled in yet: no site values.
+bool RenderNewDesignC(const QDir &dir)
+{
+    mixview::RefferenceCForm panel;
+    panel.DispRefference(1, std::make_shared<terracore::GreenData>(),
+                         mixview::sample::MakePropertiesList({}));
+    return Save(panel, dir, u"RefferenceCForm-new-design"_s);
+}
+
 bool RenderTipcard(const QDir &dir, std::int16_t number)
 {
     mixview::TipcardForm form;
@@ -109,9 +118,14 @@ int main(int argc, char **argv)
                   terracore::Direction::North, 1500);
     ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock,
                   terracore::Direction::South, 800);
-    ok &= RenderSample<mixview::RefferenceAForm>(dir, u"sample-A"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"sample-B"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceCForm>(dir, u"sample-C"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceAForm>(dir, u"RefferenceAForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceCForm>(dir, u"RefferenceCForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceDForm>(dir, u"RefferenceDForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceEForm>(dir, u"RefferenceEForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceFForm>(dir, u"RefferenceFForm-sample"_s, BookType::Brown);
+    ok &= RenderSample<mixview::RefferenceGForm>(dir, u"RefferenceGForm-sample"_s, BookType::Brown);
+    ok &= RenderNewDesignC(dir);
     ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-gray"_s, BookType::Gray);
     ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-pelora"_s, BookType::Green, true);
     mixview::FormulaW formula;

@@ -99,4 +99,10 @@ std::array<QImage, AnimationFrames::Count> AnimationFrames::Draw()
     return frames;
 }
 
+const std::array<QImage, AnimationFrames::Count> &AnimationFrames::Shared()
+{
+    static const std::array<QImage, Count> frames = Draw();
+    return frames;
+}
+
 } // namespace hourpane

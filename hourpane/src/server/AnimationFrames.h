@@ -14,7 +14,11 @@ public:
     static constexpr int Count = 6;
     static constexpr int Size = 100;
 
+    /// Draws the six pictures.
     static std::array<QImage, Count> Draw();
+    /// The six pictures drawn once per process at the first call, shared
+    /// by every form (QImage shares its pixels until one is written to).
+    static const std::array<QImage, Count> &Shared();
 };
 
 } // namespace hourpane

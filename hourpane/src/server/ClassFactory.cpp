@@ -1,22 +1,45 @@
 #include "ClassFactory.h"
 
+#include "CallContext.h"
+#include "ClassFactoryAdaptor.h"
 #include "GreenWaitWindow.h"
+#include "ObjectDispatcher.h"
 
 #include <QDBusConnectionInterface>
+
+#include <algorithm>
+
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
 namespace hourpane {
 
+namespace {
+
+const QString ObjectPrefix = u"/Hourpane/GreenWaitWindow/"_s;
+// Releases come in bursts (a client that leaves takes all its objects);
+// the heap is given back once the burst is over.
+constexpr int TrimDelayMs = 200;
+
+} // namespace
+
 ClassFactory::ClassFactory(const QDBusConnection &connection, std::chrono::milliseconds unusedLimit,
                            QObject *parent)
-    : QObject(parent), m_connection(connection),
+    : QDBusVirtualObject(parent), m_connection(connection),
       m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
-    connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this, &ClassFactory::ClientLeft);
+    m_dispatcher = new ObjectDispatcher({new ClassFactoryAdaptor(this)}, this,
+                                        [this](const QString &caller) { return NodesOf(caller); });
+    connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this, &ClassFactory::ReleaseClient);
     m_unused.setSingleShot(true);
     connect(&m_unused, &QTimer::timeout, this, &ClassFactory::FinishIfEmpty);
     m_unused.start(unusedLimit);
+    m_trim.setSingleShot(true);
+    m_trim.setInterval(TrimDelayMs);
+    // The allocator keeps freed memory for the process; a server that has
+    // just released many objects hands it back to the system.
+    connect(&m_trim, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
 ClassFactory::~ClassFactory() = default;
@@ -27,20 +50,44 @@ GreenWaitWindow *ClassFactory::Find(const QString &path) const
     return it == m_objects.end() ? nullptr : it->second.get();
 }
 
+QString ClassFactory::introspect(const QString &) const
+{
+    return m_dispatcher->Introspection();
+}
+
+bool ClassFactory::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+{
+    if (message.type() != QDBusMessage::MethodCallMessage)
+        return false;
+    const QDBusMessage reply = m_dispatcher->Dispatch(message);
+    if (message.isReplyRequired())
+        connection.send(reply);
+    return true;
+}
+
 QDBusObjectPath ClassFactory::CreateInstance()
 {
+    const QString client = CallContext::Caller();
+    if (CountOf(client) >= ObjectLimit) {
+        CallContext::Refuse(QDBusError::LimitsExceeded,
+                            u"A client may hold at most %1 Hourpane.GreenWaitWindow objects at once; "
+                            u"release one before creating another"_s.arg(ObjectLimit));
+        return {};
+    }
     m_unused.stop();
-    const QString client = calledFromDBus() ? message().service() : QString();
-    const QString path = u"/Hourpane/GreenWaitWindow/%1"_s.arg(m_next++);
+    const QString path = ObjectPrefix + QString::number(m_next++);
     auto object = std::make_unique<GreenWaitWindow>(m_connection, path, client);
     connect(object.get(), &GreenWaitWindow::Released, this, &ClassFactory::Remove, Qt::QueuedConnection);
-    connect(object.get(), &GreenWaitWindow::OwnerLost, this, &ClassFactory::Finished);
+    // The owner check runs inside the object's own tick: its client's
+    // objects go once the tick has returned.
+    connect(object.get(), &GreenWaitWindow::OwnerLost, this, &ClassFactory::ReleaseClient,
+            Qt::QueuedConnection);
     m_objects.emplace(path, std::move(object));
     if (!m_clients.watchedServices().contains(client)) {
         m_clients.addWatchedService(client);
         // The client may have left before the watch was in place.
         if (!m_connection.interface()->isServiceRegistered(client))
-            QTimer::singleShot(0, this, [this, client] { ClientLeft(client); });
+            QTimer::singleShot(0, this, [this, client] { ReleaseClient(client); });
     }
     return QDBusObjectPath(path);
 }
@@ -48,13 +95,19 @@ QDBusObjectPath ClassFactory::CreateInstance()
 void ClassFactory::Remove(const QString &path)
 {
     m_objects.erase(path);
-    FinishIfEmpty();
+    Forgotten();
 }
 
-void ClassFactory::ClientLeft(const QString &client)
+void ClassFactory::ReleaseClient(const QString &client)
 {
-    m_clients.removeWatchedService(client);
     std::erase_if(m_objects, [&client](const auto &entry) { return entry.second->Client() == client; });
+    m_clients.removeWatchedService(client);
+    Forgotten();
+}
+
+void ClassFactory::Forgotten()
+{
+    m_trim.start();
     FinishIfEmpty();
 }
 
@@ -62,6 +115,21 @@ void ClassFactory::FinishIfEmpty()
 {
     if (m_objects.empty())
         Q_EMIT Finished();
+}
+
+int ClassFactory::CountOf(const QString &client) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        m_objects, [&client](const auto &entry) { return entry.second->Client() == client; }));
+}
+
+QStringList ClassFactory::NodesOf(const QString &client) const
+{
+    QStringList nodes;
+    for (const auto &[path, object] : m_objects)
+        if (object->Client() == client)
+            nodes << path.mid(ObjectPrefix.size());
+    return nodes;
 }
 
 } // namespace hourpane

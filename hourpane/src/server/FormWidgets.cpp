@@ -20,16 +20,19 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-PictureSurface::PictureSurface(QSize size, QWidget *parent) : QWidget(parent), m_surface(size)
+PictureSurface::PictureSurface(QSize size, QWidget *parent) : QWidget(parent)
 {
-    m_surface.fill(Qt::white);
     setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_surface);
+    if (m_surface.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(0, 0, m_surface);
 }
 
 } // namespace hourpane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace hourpane {
@@ -21,18 +21,21 @@ private:
 };
 
 /// A borderless picture box that keeps its drawing in a persistent bitmap.
+/// The bitmap may share its pixels with a picture drawn once for every
+/// form (an animation frame copied whole), so a form that is never drawn
+/// on costs no bitmap of its own.
 class PictureSurface : public QWidget
 {
 public:
     PictureSurface(QSize size, QWidget *parent);
-    QPixmap &Surface() { return m_surface; }
-    const QPixmap &Surface() const { return m_surface; }
+    QImage &Surface() { return m_surface; }
+    const QImage &Surface() const { return m_surface; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_surface;
+    QImage m_surface;
 };
 
 } // namespace hourpane

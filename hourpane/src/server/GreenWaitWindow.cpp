@@ -1,5 +1,6 @@
 #include "GreenWaitWindow.h"
 
+#include "CallContext.h"
 #include "GreenWaitWindowAdaptor.h"
 #include "GreenWaitWindowEventsInterface.h"
 #include "ObjectDispatcher.h"
@@ -56,7 +57,9 @@ GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path
     connect(d->form.get(), &WaitForm::OnCancelButtonClicked, this, &GreenWaitWindow::FormCancelButtonClicked);
     connect(d->form.get(), &WaitForm::OnTimer, this, &GreenWaitWindow::FormTimer);
     d->dispatcher = new ObjectDispatcher({new GreenWaitWindowAdaptor(this)}, this);
-    d->guard = new ObjectGuard(d->client, d->dispatcher);
+    d->guard = new ObjectGuard(d->connection, d->path, d->client, d->dispatcher);
+    // The first copy, against which every later change is announced.
+    d->guard->RefreshProperties();
     d->guard->moveToThread(BusThread(d->connection));
     d->connection.registerVirtualObject(d->path, d->guard);
 }
@@ -94,6 +97,12 @@ bool GreenWaitWindow::IsCencelButtonClicked() const
 
 void GreenWaitWindow::SetLabelCaption(const QString &value)
 {
+    if (value.size() > CaptionLimit) {
+        CallContext::Refuse(QDBusError::InvalidArgs,
+                            u"LabelCaption holds at most %1 characters, not %2"_s.arg(
+                                QString::number(CaptionLimit), QString::number(value.size())));
+        return;
+    }
     d->form->SetLabelCaption(value);
 }
 
@@ -163,7 +172,7 @@ void GreenWaitWindow::EventDelivered()
 void GreenWaitWindow::FormTimer()
 {
     if (d->owner != 0 && !WindowApi::IsOwnerAlive(static_cast<quint32>(d->owner)))
-        Q_EMIT OwnerLost();
+        Q_EMIT OwnerLost(d->client);
 }
 
 } // namespace hourpane

@@ -21,6 +21,12 @@ class GreenWaitWindow : public QObject
     Q_PROPERTY(QString LabelCaption READ LabelCaption WRITE SetLabelCaption)
 
 public:
+    /// The longest working message taken, in UTF-16 code units. The message
+    /// line shows some twenty characters; a longer text is refused with
+    /// InvalidArgs, so that no client can make the shared server spend its
+    /// time laying out a text nobody can read while the others wait.
+    static constexpr qsizetype CaptionLimit = 4000;
+
     GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
                     QObject *parent = nullptr);
     ~GreenWaitWindow() override;
@@ -45,8 +51,9 @@ Q_SIGNALS:
     void OnCancelButtonClicked();
     /// The creator released the object.
     void Released(const QString &path);
-    /// A tick found that the stored owner window no longer exists.
-    void OwnerLost();
+    /// A tick found that the stored owner window no longer exists: the
+    /// client's objects go, as its whole server would on its own desktop.
+    void OwnerLost(const QString &client);
 
 private:
     void FormCancelButtonClicked();

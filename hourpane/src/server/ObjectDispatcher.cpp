@@ -1,5 +1,7 @@
 #include "ObjectDispatcher.h"
 
+#include "CallContext.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,6 +18,42 @@ namespace {
 
 const QString PropertiesInterface = u"org.freedesktop.DBus.Properties"_s;
 const QString IntrospectableInterface = u"org.freedesktop.DBus.Introspectable"_s;
+
+// The interfaces every object has besides its own. Qt's connection answers
+// org.freedesktop.DBus.Peer for every path; the dispatcher answers the other two.
+const QString StandardInterfaces = uR"(  <interface name="org.freedesktop.DBus.Properties">
+    <method name="Get">
+      <arg name="interface_name" type="s" direction="in"/>
+      <arg name="property_name" type="s" direction="in"/>
+      <arg name="value" type="v" direction="out"/>
+    </method>
+    <method name="Set">
+      <arg name="interface_name" type="s" direction="in"/>
+      <arg name="property_name" type="s" direction="in"/>
+      <arg name="value" type="v" direction="in"/>
+    </method>
+    <method name="GetAll">
+      <arg name="interface_name" type="s" direction="in"/>
+      <arg name="values" type="a{sv}" direction="out"/>
+    </method>
+    <signal name="PropertiesChanged">
+      <arg name="interface_name" type="s"/>
+      <arg name="changed_properties" type="a{sv}"/>
+      <arg name="invalidated_properties" type="as"/>
+    </signal>
+  </interface>
+  <interface name="org.freedesktop.DBus.Introspectable">
+    <method name="Introspect">
+      <arg name="xml_data" type="s" direction="out"/>
+    </method>
+  </interface>
+  <interface name="org.freedesktop.DBus.Peer">
+    <method name="Ping"/>
+    <method name="GetMachineId">
+      <arg name="machine_uuid" type="s" direction="out"/>
+    </method>
+  </interface>
+)"_s;
 
 QString AdaptorInterface(const QDBusAbstractAdaptor *adaptor)
 {
@@ -41,15 +79,21 @@ QString MethodSignature(const QMetaMethod &method)
     return signature;
 }
 
-QMetaMethod FindSlot(const QMetaObject *mo, const QString &name, const QString &signature)
+// The slots of the adaptor named name; the first whose arguments match
+// signature comes first.
+QList<QMetaMethod> FindSlots(const QMetaObject *mo, const QString &name, const QString &signature)
 {
+    QList<QMetaMethod> found;
     for (int i = QDBusAbstractAdaptor::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
         const QMetaMethod method = mo->method(i);
-        if (method.methodType() == QMetaMethod::Slot && QString::fromLatin1(method.name()) == name &&
-            MethodSignature(method) == signature)
-            return method;
+        if (method.methodType() != QMetaMethod::Slot || QString::fromLatin1(method.name()) != name)
+            continue;
+        if (MethodSignature(method) == signature)
+            found.prepend(method);
+        else
+            found.append(method);
     }
-    return {};
+    return found;
 }
 
 QVariant Unwrap(const QVariant &value)
@@ -58,9 +102,18 @@ QVariant Unwrap(const QVariant &value)
                                                                    : value;
 }
 
+QDBusMessage WrongArguments(const QDBusMessage &message, const QString &expected)
+{
+    return message.createErrorReply(QDBusError::InvalidArgs,
+                                    u"%1.%2 takes (%3), not (%4)"_s.arg(message.interface(), message.member(),
+                                                                        expected, message.signature()));
+}
+
 } // namespace
 
-ObjectDispatcher::ObjectDispatcher(QList<QDBusAbstractAdaptor *> adaptors, QObject *parent) : QObject(parent)
+ObjectDispatcher::ObjectDispatcher(QList<QDBusAbstractAdaptor *> adaptors, QObject *parent,
+                                   ChildNodes children)
+    : QObject(parent), m_children(std::move(children))
 {
     for (QDBusAbstractAdaptor *adaptor : adaptors)
         m_interfaces.append({AdaptorInterface(adaptor), adaptor});
@@ -71,33 +124,49 @@ QString ObjectDispatcher::Introspection() const
     QString xml;
     for (const Interface &entry : m_interfaces)
         xml += AdaptorXml(entry.adaptor);
-    return xml;
+    return xml + StandardInterfaces;
 }
 
 QDBusMessage ObjectDispatcher::Dispatch(const QDBusMessage &message) const
 {
-    const QString &interface = message.interface();
-    const QString &member = message.member();
-    const QString signature = message.signature();
-    if (interface == IntrospectableInterface && member == u"Introspect"_s && signature.isEmpty())
-        return Introspect(message);
-    if (interface == PropertiesInterface) {
-        if (member == u"Get"_s && signature == u"ss"_s)
-            return GetProperty(message);
-        if (member == u"Set"_s && signature == u"ssv"_s)
-            return SetProperty(message);
-        if (member == u"GetAll"_s && signature == u"s"_s)
-            return GetAllProperties(message);
-    }
-    return CallMethod(message);
+    const CallContext context(message);
+    QDBusMessage reply;
+    if (message.interface() == IntrospectableInterface)
+        reply = Introspect(message);
+    else if (message.interface() == PropertiesInterface)
+        reply = DispatchProperties(message);
+    else
+        reply = CallMethod(message);
+    return context.Refusal().value_or(reply);
 }
 
 QDBusMessage ObjectDispatcher::Introspect(const QDBusMessage &message) const
 {
-    const QString xml = u"<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-                        u" \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"_s +
-                        Introspection() + u"</node>\n"_s;
+    if (message.member() != u"Introspect"_s)
+        return message.createErrorReply(QDBusError::UnknownMethod, u"No method %1"_s.arg(message.member()));
+    if (!message.signature().isEmpty())
+        return WrongArguments(message, QString());
+    QString xml = u"<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+                  u" \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<node>\n"_s +
+                  Introspection();
+    if (m_children)
+        for (const QString &child : m_children(message.service()))
+            xml += u"  <node name=\"%1\"/>\n"_s.arg(child);
+    xml += u"</node>\n"_s;
     return message.createReply(xml);
+}
+
+QDBusMessage ObjectDispatcher::DispatchProperties(const QDBusMessage &message) const
+{
+    const QString &member = message.member();
+    const QString signature = message.signature();
+    if (member == u"Get"_s)
+        return signature == u"ss"_s ? GetProperty(message) : WrongArguments(message, u"ss"_s);
+    if (member == u"Set"_s)
+        return signature == u"ssv"_s ? SetProperty(message) : WrongArguments(message, u"ssv"_s);
+    if (member == u"GetAll"_s)
+        return signature == u"s"_s ? GetAllProperties(message) : WrongArguments(message, u"s"_s);
+    return message.createErrorReply(QDBusError::UnknownMethod, u"No method %1"_s.arg(member));
 }
 
 QDBusAbstractAdaptor *ObjectDispatcher::FindAdaptor(const QString &interface) const
@@ -112,6 +181,8 @@ QDBusMessage ObjectDispatcher::GetProperty(const QDBusMessage &message) const
 {
     const QString interface = message.arguments().at(0).toString();
     const QByteArray name = message.arguments().at(1).toString().toUtf8();
+    if (!interface.isEmpty() && !FindAdaptor(interface))
+        return message.createErrorReply(QDBusError::UnknownInterface, u"No interface %1"_s.arg(interface));
     for (const auto &[entryName, adaptor] : m_interfaces) {
         if (!interface.isEmpty() && entryName != interface)
             continue;
@@ -129,6 +200,8 @@ QDBusMessage ObjectDispatcher::SetProperty(const QDBusMessage &message) const
     const QString interface = message.arguments().at(0).toString();
     const QByteArray name = message.arguments().at(1).toString().toUtf8();
     const QVariant value = Unwrap(message.arguments().at(2));
+    if (!interface.isEmpty() && !FindAdaptor(interface))
+        return message.createErrorReply(QDBusError::UnknownInterface, u"No interface %1"_s.arg(interface));
     for (const auto &[entryName, adaptor] : m_interfaces) {
         if (!interface.isEmpty() && entryName != interface)
             continue;
@@ -140,8 +213,11 @@ QDBusMessage ObjectDispatcher::SetProperty(const QDBusMessage &message) const
             return message.createErrorReply(QDBusError::PropertyReadOnly,
                                             u"Property %1 is read-only"_s.arg(QString::fromUtf8(name)));
         if (value.metaType() != property.metaType())
-            return message.createErrorReply(QDBusError::InvalidArgs,
-                                            u"Wrong type for property %1"_s.arg(QString::fromUtf8(name)));
+            return message.createErrorReply(
+                QDBusError::InvalidArgs,
+                u"Property %1 takes %2"_s.arg(
+                    QString::fromUtf8(name),
+                    QString::fromLatin1(QDBusMetaType::typeToSignature(property.metaType()))));
         property.write(adaptor, value);
         return message.createReply();
     }
@@ -164,6 +240,8 @@ QVariantMap ObjectDispatcher::Properties() const
 QDBusMessage ObjectDispatcher::GetAllProperties(const QDBusMessage &message) const
 {
     const QString interface = message.arguments().at(0).toString();
+    if (!interface.isEmpty() && !FindAdaptor(interface))
+        return message.createErrorReply(QDBusError::UnknownInterface, u"No interface %1"_s.arg(interface));
     QVariantMap all;
     for (const auto &[name, adaptor] : m_interfaces) {
         if (!interface.isEmpty() && name != interface)
@@ -178,12 +256,16 @@ QDBusMessage ObjectDispatcher::GetAllProperties(const QDBusMessage &message) con
 QDBusMessage ObjectDispatcher::CallMethod(const QDBusMessage &message) const
 {
     QDBusAbstractAdaptor *adaptor = FindAdaptor(message.interface());
-    const QMetaMethod slot =
-        adaptor ? FindSlot(adaptor->metaObject(), message.member(), message.signature()) : QMetaMethod();
-    if (!slot.isValid())
-        return message.createErrorReply(
-            QDBusError::UnknownMethod,
-            u"No method %1.%2(%3)"_s.arg(message.interface(), message.member(), message.signature()));
+    if (!adaptor)
+        return message.createErrorReply(QDBusError::UnknownInterface,
+                                        u"No interface %1"_s.arg(message.interface()));
+    const QList<QMetaMethod> found = FindSlots(adaptor->metaObject(), message.member(), message.signature());
+    if (found.isEmpty())
+        return message.createErrorReply(QDBusError::UnknownMethod,
+                                        u"No method %1.%2"_s.arg(message.interface(), message.member()));
+    const QMetaMethod slot = found.first();
+    if (MethodSignature(slot) != message.signature())
+        return WrongArguments(message, MethodSignature(slot));
     const QVariantList arguments = message.arguments();
     if (arguments.size() > 2)
         return message.createErrorReply(QDBusError::NotSupported, u"Too many arguments"_s);

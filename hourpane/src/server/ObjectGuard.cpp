@@ -5,20 +5,49 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include <map>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace hourpane {
 
-ObjectGuard::ObjectGuard(QString client, ObjectDispatcher *dispatcher)
-    : m_client(std::move(client)), m_introspection(dispatcher->Introspection()), m_dispatcher(dispatcher)
+ObjectGuard::ObjectGuard(const QDBusConnection &connection, QString path, QString client,
+                         ObjectDispatcher *dispatcher)
+    : m_connection(connection), m_path(std::move(path)), m_client(std::move(client)),
+      m_introspection(dispatcher->Introspection()), m_dispatcher(dispatcher)
 {
 }
 
 void ObjectGuard::RefreshProperties()
 {
     QVariantMap properties = m_dispatcher->Properties();
-    QMutexLocker lock(&m_mutex);
-    m_properties = std::move(properties);
+    QVariantMap before;
+    {
+        QMutexLocker lock(&m_mutex);
+        before = std::exchange(m_properties, properties);
+    }
+    AnnounceChanges(before, properties);
+}
+
+// One signal per interface, to the creator only: nobody else may read the
+// object, so nobody else is told of its changes.
+void ObjectGuard::AnnounceChanges(const QVariantMap &before, const QVariantMap &after) const
+{
+    std::map<QString, QVariantMap> changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const auto old = before.find(it.key());
+        if (old == before.end() || old.value() == it.value())
+            continue;
+        const qsizetype dot = it.key().lastIndexOf(u'.');
+        changed[it.key().left(dot)].insert(it.key().mid(dot + 1), it.value());
+    }
+    for (const auto &[interface, values] : changed) {
+        QDBusMessage signal = QDBusMessage::createTargetedSignal(
+            m_client, m_path, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s);
+        signal << interface << values << QStringList();
+        m_connection.send(signal);
+    }
 }
 
 QString ObjectGuard::introspect(const QString &) const

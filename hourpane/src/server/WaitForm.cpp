@@ -4,9 +4,14 @@
 #include "FormWidgets.h"
 #include "WindowApi.h"
 
+#include <controls/DesignFont.h>
+#include <controls/Units.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -21,12 +26,12 @@ namespace hourpane {
 namespace {
 
 // Layout in twips.
-constexpr double FormWidth = 5865, FormHeight = 1920;
-constexpr double FrameLeft = 90, FrameTop = 90, FrameWidth = 5685, FrameHeight = 1755;
-constexpr double AnimeLeft = 210, AnimeTop = 210, AnimeSize = 1500;
-constexpr double MessageLeft = 2010, MessageTop = 720, MessageWidth = 3435;
-constexpr double DoingHeight = 315, CancelHeight = 240;
-constexpr double ButtonLeft = 2880, ButtonTop = 1350, ButtonWidth = 1725, ButtonHeight = 345;
+constexpr int FormWidth = 5865, FormHeight = 1920;
+constexpr int FrameLeft = 90, FrameTop = 90, FrameWidth = 5685, FrameHeight = 1755;
+constexpr int AnimeLeft = 210, AnimeTop = 210, AnimeSize = 1500;
+constexpr int MessageLeft = 2010, MessageTop = 720, MessageWidth = 3435;
+constexpr int DoingHeight = 315, CancelHeight = 240;
+constexpr int ButtonLeft = 2880, ButtonTop = 1350, ButtonWidth = 1725, ButtonHeight = 345;
 constexpr int TimerInterval = 800;
 
 const QColor BackColor(240, 240, 192);
@@ -35,17 +40,17 @@ const QColor MessageColor(160, 128, 64);
 
 QFont MessageFont()
 {
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(16); // 12 points at 96 dpi
-    font.setBold(true);
-    return font;
+    return controls::PGothicFont(12, true);
 }
 
 QFont ButtonFont()
 {
-    QFont font(u"ＭＳ Ｐゴシック"_s);
-    font.setPixelSize(12); // 9 points at 96 dpi
-    return font;
+    return controls::PGothicFont(9);
+}
+
+void SetGeometry(QWidget *widget, int left, int top, int width, int height)
+{
+    controls::SetGeometryTwips(widget, left, top, width, height);
 }
 
 QLabel *MakeMessage(const QString &name, const QString &text, QWidget *parent)
@@ -70,7 +75,6 @@ struct WaitForm::Private
     QLabel *lblDoing = nullptr;
     QLabel *lblCancel = nullptr;
     QPushButton *cmdCancel = nullptr;
-    std::array<QImage, AnimationFrames::Count> frames;
     QTimer *timer1 = nullptr;
     std::unique_ptr<QWindow> owner;
     bool loaded = false;
@@ -84,7 +88,7 @@ WaitForm::WaitForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(std::make_unique<Private>())
 {
     setObjectName(u"WaitForm"_s);
-    setFixedSize(WindowApi::TwipsRect(0, 0, FormWidth, FormHeight).size());
+    setFixedSize(controls::TwipsToPixels(FormWidth), controls::TwipsToPixels(FormHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, BackColor);
     setPalette(palette);
@@ -92,36 +96,35 @@ WaitForm::WaitForm(QWidget *parent)
 
     d->frameShape = new ShapeWidget(FrameColor, 2, this);
     d->frameShape->setObjectName(u"FrameShape"_s);
-    d->frameShape->setGeometry(WindowApi::TwipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    SetGeometry(d->frameShape, FrameLeft, FrameTop, FrameWidth, FrameHeight);
 
-    const QRect anime = WindowApi::TwipsRect(AnimeLeft, AnimeTop, AnimeSize, AnimeSize);
+    const QRect anime = controls::TwipsToPixels(AnimeLeft, AnimeTop, AnimeSize, AnimeSize);
     d->picAnime = new PictureSurface(anime.size(), this);
     d->picAnime->setObjectName(u"picAnime"_s);
     d->picAnime->move(anime.topLeft());
 
     d->lblDoing = MakeMessage(u"lblDoing"_s, u"Word文章を作成中です・・・"_s, this);
     d->lblDoing->setAlignment(Qt::AlignCenter);
-    d->lblDoing->setGeometry(WindowApi::TwipsRect(MessageLeft, MessageTop, MessageWidth, DoingHeight));
+    SetGeometry(d->lblDoing, MessageLeft, MessageTop, MessageWidth, DoingHeight);
     d->lblCancel = MakeMessage(u"lblCancel"_s, u"処理をキャンセルしています・・・"_s, this);
-    d->lblCancel->setGeometry(WindowApi::TwipsRect(MessageLeft, MessageTop, MessageWidth, CancelHeight));
-    d->lblCancel->resize(d->lblCancel->sizeHint().width(), d->lblCancel->height()); // sized to its text
+    SetGeometry(d->lblCancel, MessageLeft, MessageTop, MessageWidth, CancelHeight);
 
     d->cmdCancel = new QPushButton(u"キャンセル"_s, this);
     d->cmdCancel->setObjectName(u"cmdCancel"_s);
     d->cmdCancel->setFont(ButtonFont());
-    d->cmdCancel->setGeometry(WindowApi::TwipsRect(ButtonLeft, ButtonTop, ButtonWidth, ButtonHeight));
+    SetGeometry(d->cmdCancel, ButtonLeft, ButtonTop, ButtonWidth, ButtonHeight);
     connect(d->cmdCancel, &QPushButton::clicked, this, &WaitForm::CancelPressed);
 
-    // The frame pictures sit below the visible area and are never shown.
-    d->frames = AnimationFrames::Draw();
+    // The frame pictures sit below the visible area and are never shown;
+    // every form shares the pixels of the pictures drawn once per process.
+    const auto &frames = AnimationFrames::Shared();
     for (int i = 0; i < AnimationFrames::Count; ++i) {
-        auto *picture = new QLabel(this);
+        auto *picture = new PictureSurface(anime.size(), this);
         picture->setObjectName(u"picImages(%1)"_s.arg(i));
-        picture->setPixmap(QPixmap::fromImage(d->frames[static_cast<std::size_t>(i)]));
-        picture->setGeometry(WindowApi::TwipsRect(AnimeSize * i, FormHeight, AnimeSize, AnimeSize));
+        picture->Surface() = frames[static_cast<std::size_t>(i)];
+        controls::MoveTwips(picture, AnimeSize * i, FormHeight);
         picture->hide();
     }
-    setWindowIcon(QIcon(QPixmap::fromImage(d->frames.back())));
 
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(u"Timer1"_s);
@@ -146,7 +149,8 @@ void WaitForm::Load()
     SetMessageMode(0);
     d->frameIndex = 0;
     DrawCurrentFrame();
-    d->timer1->start();
+    // The timer waits for StartAnime: a window that is not shown has nothing
+    // to animate, and a server holding many hidden windows stays idle.
 }
 
 QString WaitForm::LabelCaption()
@@ -172,8 +176,9 @@ void WaitForm::SetButtonVisible(bool value)
     EnsureLoaded();
     d->cmdCancel->setVisible(value);
     const double reference = value ? ButtonTop : FrameHeight;
-    d->messageTop = std::round(reference - CancelHeight) / 2;
-    const int top = WindowApi::ToPixels(d->messageTop);
+    d->messageTop = std::round(reference - CancelHeight) / 2.0;
+    // A top of half a twip is a pixel further down than the twip above it.
+    const int top = controls::TwipsToPixels(static_cast<int>(std::lround(d->messageTop)));
     d->lblCancel->move(d->lblCancel->x(), top);
     d->lblDoing->move(d->lblDoing->x(), top);
 }
@@ -218,8 +223,10 @@ void WaitForm::ShowCentred()
 void WaitForm::AttachOwner(quint32 ownerId)
 {
     EnsureLoaded();
-    if (ownerId != 0)
-        d->owner = WindowApi::AttachOwner(this, ownerId);
+    // An owner that cannot be attached leaves the last one in place; the
+    // owner check of the next tick finds it gone.
+    if (auto owner = WindowApi::AttachOwner(this, ownerId))
+        d->owner = std::move(owner);
 }
 
 void WaitForm::EnableWindow()
@@ -229,6 +236,11 @@ void WaitForm::EnableWindow()
 
 void WaitForm::SetMessageMode(int mode)
 {
+    // The cancelling message is sized to its text when it is shown: measuring
+    // the text loads the fonts, which a window that is only being put on the
+    // screen does not need yet.
+    if (mode == 1)
+        d->lblCancel->resize(d->lblCancel->sizeHint().width(), d->lblCancel->height());
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
@@ -244,9 +256,14 @@ void WaitForm::NextFrame()
 
 void WaitForm::DrawCurrentFrame()
 {
-    const QSize size(WindowApi::ToPixels(AnimeSize), WindowApi::ToPixels(AnimeSize));
-    WindowApi::DrawFrame(d->picAnime->Surface(), d->frames[static_cast<std::size_t>(d->frameIndex)], size);
+    const QSize size(controls::TwipsToPixels(AnimeSize), controls::TwipsToPixels(AnimeSize));
+    WindowApi::DrawFrame(d->picAnime->Surface(), CurrentFrame(), size);
     d->picAnime->update();
+}
+
+const QImage &WaitForm::CurrentFrame() const
+{
+    return AnimationFrames::Shared()[static_cast<std::size_t>(d->frameIndex)];
 }
 
 void WaitForm::CancelPressed()
@@ -254,6 +271,11 @@ void WaitForm::CancelPressed()
     SetMessageMode(1);
     setEnabled(false);
     Q_EMIT OnCancelButtonClicked();
+}
+
+QIcon WaitForm::WindowIcon()
+{
+    return QIcon(QPixmap::fromImage(AnimationFrames::Shared().back()));
 }
 
 QImage WaitForm::RenderImage()
@@ -264,14 +286,14 @@ QImage WaitForm::RenderImage()
 
 QVariantMap WaitForm::Diagnostics() const
 {
-    const QImage surface = d->picAnime->Surface().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage surface = d->picAnime->Surface().convertToFormat(QImage::Format_RGB888);
     QWindow *handle = windowHandle();
     return {
         {u"Loaded"_s, d->loaded},
         {u"FrameIndex"_s, d->frameIndex},
         {u"TickCount"_s, d->ticks},
         {u"TimerActive"_s, d->timer1->isActive()},
-        {u"SurfaceMatchesFrame"_s, surface == d->frames[static_cast<std::size_t>(d->frameIndex)]},
+        {u"SurfaceMatchesFrame"_s, surface == CurrentFrame()},
         {u"MessageMode"_s, d->messageMode},
         {u"MessageTopTwips"_s, d->messageTop},
         {u"DoingTop"_s, d->lblDoing->y()},
@@ -283,6 +305,7 @@ QVariantMap WaitForm::Diagnostics() const
         {u"WindowEnabled"_s, isEnabled()},
         {u"StaysOnTop"_s, windowFlags().testFlag(Qt::WindowStaysOnTopHint)},
         {u"HasOwner"_s, handle != nullptr && handle->transientParent() != nullptr},
+        {u"WindowId"_s, handle != nullptr ? static_cast<qulonglong>(handle->winId()) : 0ULL},
         {u"CancelButtonVisible"_s, d->cmdCancel->isVisibleTo(this)},
         {u"CancelButtonEnabled"_s, d->cmdCancel->isEnabledTo(this)},
     };

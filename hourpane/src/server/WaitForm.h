@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QVariantMap>
 #include <QWidget>
@@ -11,7 +12,8 @@ namespace hourpane {
 /// The wait window: a borderless, always-on-top window, not in the task bar,
 /// with the six-frame animation, the working or the cancelling message and
 /// the cancel button. The window is loaded (made topmost, message mode 0,
-/// frame 0, timer running) at the first use of any of its members.
+/// frame 0) at the first use of any of its members; its timer runs from
+/// StartAnime to StopAnime only.
 class WaitForm : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     /// Enables the whole window again after the cancel event was delivered.
     void EnableWindow();
 
+    /// The icon of every wait window, the last animation frame: set once
+    /// for the application rather than drawn for each window.
+    static QIcon WindowIcon();
+
     /// The window drawn into an image (loads it first).
     QImage RenderImage();
     /// Read-only state for the test hooks; does not load the window.
@@ -55,6 +61,7 @@ private:
     void SetMessageMode(int mode);
     void NextFrame();
     void DrawCurrentFrame();
+    const QImage &CurrentFrame() const;
     void CancelPressed();
 
     struct Private;

@@ -1,16 +1,13 @@
 #include "WindowApi.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace hourpane::WindowApi {
@@ -23,23 +20,17 @@ xcb_connection_t *X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Qt writes WM_TRANSIENT_FOR only when it maps a window; the owner of a
+// window already shown is written here.
+void WriteTransientFor(xcb_connection_t *connection, WId window, quint32 ownerId)
+{
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32,
+                        1, &ownerId);
+    xcb_flush(connection);
+}
+
 } // namespace
-
-void InstallFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-}
-
-int ToPixels(double twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-QRect TwipsRect(double left, double top, double width, double height)
-{
-    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
-}
 
 void SetTopMost(QWidget *window)
 {
@@ -48,11 +39,15 @@ void SetTopMost(QWidget *window)
 
 std::unique_ptr<QWindow> AttachOwner(QWidget *window, quint32 ownerId)
 {
-    if (ownerId == 0 || !X11Connection() || !window->windowHandle())
+    xcb_connection_t *connection = X11Connection();
+    if (ownerId == 0 || !connection || !IsOwnerAlive(ownerId))
         return nullptr;
     std::unique_ptr<QWindow> owner(QWindow::fromWinId(static_cast<WId>(ownerId)));
-    if (owner)
-        window->windowHandle()->setTransientParent(owner.get());
+    if (!owner)
+        return nullptr;
+    const WId id = window->winId(); // creates the native window of a form not shown yet
+    window->windowHandle()->setTransientParent(owner.get());
+    WriteTransientFor(connection, id, ownerId);
     return owner;
 }
 
@@ -70,9 +65,17 @@ bool IsOwnerAlive(quint32 ownerId)
     return alive;
 }
 
-void DrawFrame(QPixmap &surface, const QImage &frame, QSize size)
+void DrawFrame(QImage &surface, const QImage &frame, QSize size)
 {
-    QPainter painter(&surface);
+    if (size == frame.size()) {
+        surface = frame;
+        return;
+    }
+    if (surface.isNull()) {
+        surface = QImage(size, QImage::Format_RGB888);
+        surface.fill(Qt::white);
+    }
+    QPainter painter(&surface); // a surface that shares a frame's pixels takes its own copy first
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRect(QPoint(0, 0), size), frame, QRect(QPoint(0, 0), size));
 }

@@ -2,13 +2,13 @@
 // and serves wait windows to the hosts that create them.
 
 #include "ClassFactory.h"
-#include "ClassFactoryAdaptor.h"
 #ifdef HOURPANE_TEST_HOOKS
 #include "TestHooks.h"
 #include "TestingAdaptor.h"
 #endif
 #include "WaitForm.h"
-#include "WindowApi.h"
+
+#include <controls/DesignFont.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,8 +74,7 @@ int Serve()
         return 1;
     }
     hourpane::ClassFactory factory(bus, UnusedServerLimit());
-    new ClassFactoryAdaptor(&factory);
-    bus.registerObject(FactoryPath, &factory);
+    bus.registerVirtualObject(FactoryPath, &factory);
 #ifdef HOURPANE_TEST_HOOKS
     // Only the test build of the server has hooks; the installed one cannot
     // be asked for them.
@@ -116,7 +115,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"hourpane"_s);
     QApplication::setQuitOnLastWindowClosed(false);
-    hourpane::WindowApi::InstallFontSubstitutes();
+    controls::ApplyFontSubstitutions();
+    QApplication::setWindowIcon(hourpane::WaitForm::WindowIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Wait window server Hourpane.GreenWaitWindow"_s);

@@ -9,3 +9,7 @@
 #include <mixview/RefferenceAForm.h>
 #include <mixview/RefferenceBForm.h>
 #include <mixview/RefferenceCForm.h>
+#include <mixview/RefferenceDForm.h>
+#include <mixview/RefferenceEForm.h>
+#include <mixview/RefferenceFForm.h>
+#include <mixview/RefferenceGForm.h>

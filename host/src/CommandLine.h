@@ -1,0 +1,40 @@
+#pragma once
+
+#include <automation/Currency.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace host {
+
+/// What the user asked greenhost for on its command line.
+struct CommandLine
+{
+    QString designPath;
+    /// Folder for the panel pictures; empty: beside the current folder,
+    /// named after the design.
+    QString pngDirectory;
+    /// CSV report to write; empty: none.
+    QString csvPath;
+    /// Site area in m² instead of the design's.
+    std::optional<automation::Currency> siteArea;
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    /// Set when the arguments cannot be used; the program then exits with 2.
+    QString error;
+};
+
+/// Reads the arguments (the program name first). "--" ends the options.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+/// The text of --help and of --version.
+QString HelpText();
+QString VersionText();
+
+/// The folder the pictures go to when --png is not given.
+QString DefaultPngDirectory(const QString &designPath);
+
+} // namespace host

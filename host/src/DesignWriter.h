@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HostDesign.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace host {
+
+/// The design in the format that ReadDesignJson reads; values not given and
+/// enumerations at None are left out.
+QByteArray DesignToJson(const HostDesign &host);
+
+/// Saves the design to `path`: written whole to a temporary file in the same
+/// folder, flushed and renamed over the old file, so that a failure leaves
+/// the old file as it was. Throws DesignError when it cannot be written.
+void SaveDesignFile(const HostDesign &host, const QString &path);
+
+} // namespace host

@@ -1,0 +1,197 @@
+#include "FactorDerivation.h"
+
+#include <mixview/CombinationCalcModule.h>
+#include <terracore/Terracore.h>
+
+#include <automation/Format.h>
+#include <fixes/Fixes.h>
+
+namespace host {
+
+using automation::Currency;
+
+namespace {
+
+const Currency Unset(automation::UnsetValue);
+
+bool IsGiven(Currency value)
+{
+    return value != Unset;
+}
+
+bool IsGiven(std::int32_t value)
+{
+    return value != automation::UnsetValue;
+}
+
+// Two decimals as every figure of the table is shown: through the "0.00"
+// text, halves away from zero.
+Currency RoundToCents(double value)
+{
+    return Currency::Parse(automation::FormatNumber(value, u"0.00"));
+}
+
+Currency Percent(Currency value)
+{
+    return Currency::FromDouble(value.ToDouble() / 100.0);
+}
+
+bool InPeriod(std::int16_t begin, std::int16_t end, std::int16_t month)
+{
+    if (!IsGiven(begin) && !IsGiven(end))
+        return false;
+    if (!IsGiven(begin) || !IsGiven(end))
+        return month == (IsGiven(begin) ? begin : end);
+    return begin <= end ? (month >= begin && month <= end) : (month >= begin || month <= end);
+}
+
+Currency DeriveOne(const HostDesign &host, const terracore::PlantProperties &plant, Currency depth, Factor f,
+                   Currency siteCorrection)
+{
+    switch (f) {
+    case Factor::B:
+        return ThicknessCorrection(*host.design, depth);
+    case Factor::C:
+        return siteCorrection;
+    case Factor::D:
+        return SeedingSeasonCorrection(*host.design, plant);
+    case Factor::E:
+        return GerminationFactor(plant);
+    case Factor::F:
+        return GrainFactor(plant);
+    case Factor::G:
+        return PurityFactor(plant);
+    }
+    return Unset;
+}
+
+FactorValues Derive(const HostDesign &host, std::int16_t index, Currency siteCorrection)
+{
+    const auto plant = host.plantProperties->Item(index);
+    FactorValues values;
+    values.germinatingDepth = GerminatingDepthOf(*plant);
+    const auto i = static_cast<std::size_t>(index - 1);
+    if (i < host.overrides.size() && host.overrides[i].germinatingDepth)
+        values.germinatingDepth = *host.overrides[i].germinatingDepth;
+    for (const Factor f : DerivedFactors)
+        values.Of(f) = DeriveOne(host, *plant, values.germinatingDepth, f, siteCorrection);
+    return values;
+}
+
+} // namespace
+
+Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
+{
+    const Currency low = plant.GerminatingDepthLow();
+    const Currency high = plant.GerminatingDepthHigh();
+    if (!IsGiven(low))
+        return IsGiven(high) ? high : Unset;
+    if (!IsGiven(high))
+        return low;
+    return RoundToCents((low.ToDouble() + high.ToDouble()) / 2.0);
+}
+
+bool UsesThickness(std::int16_t vegetationWorkID)
+{
+    fixes::InitFixes();
+    return vegetationWorkID >= 0 && vegetationWorkID < fixes::WorkUsesThickness.Size() &&
+           fixes::WorkUsesThickness(vegetationWorkID);
+}
+
+Currency ThicknessCorrection(const terracore::GreenData &design, Currency depth)
+{
+    const auto &work = *design.VegetationWorkInfo();
+    if (!UsesThickness(work.VegetationWorkID()) || !IsGiven(depth) || depth <= Currency(0) ||
+        work.MaterialThickness() <= 0)
+        return Unset;
+    return std::min(Currency(1), RoundToCents(depth.ToDouble() / work.MaterialThickness()));
+}
+
+Currency SiteCorrection(const terracore::GreenData &design)
+{
+    const Currency pitch = design.SiteCondition()->SlopePitch();
+    if (!IsGiven(pitch) || pitch <= Currency(0) || !IsGiven(design.ObservationInfo()->Precipitarion()))
+        return Unset;
+    return mixview::CombinationCalcModule::CalcSiteCorrection(design).C;
+}
+
+bool IsInSowingSeason(const terracore::PlantProperties &plant, std::int16_t month)
+{
+    return InPeriod(plant.SeedingSeasonBegin1(), plant.SeedingSeasonEnd1(), month) ||
+           InPeriod(plant.SeedingSeasonBegin2(), plant.SeedingSeasonEnd2(), month);
+}
+
+Currency SeasonCorrection(std::int16_t month, bool woody)
+{
+    struct Row
+    {
+        std::int16_t first, last;
+        std::int64_t herbaceous, woody; // in ten-thousandths
+    };
+    static constexpr Row rows[] = {{3, 6, 10000, 10000}, {7, 8, 8000, 7000},   {9, 9, 10000, 5000},
+                                   {10, 11, 7000, 5000}, {12, 12, 9000, 8000}, {1, 2, 9000, 8000}};
+    for (const Row &row : rows) {
+        if (month >= row.first && month <= row.last)
+            return Currency::FromRaw(woody ? row.woody : row.herbaceous);
+    }
+    return Unset;
+}
+
+Currency SeedingSeasonCorrection(const terracore::GreenData &design, const terracore::PlantProperties &plant)
+{
+    const std::int16_t month = design.SeedingMonth();
+    if (month < 1 || month > 12)
+        return Unset;
+    if (IsInSowingSeason(plant, month))
+        return Currency(1);
+    if (plant.PlantClass() == terracore::PlantClass::None)
+        return Unset;
+    return SeasonCorrection(month, plant.PlantClass() == terracore::PlantClass::ArboreousPlant);
+}
+
+Currency GerminationFactor(const terracore::PlantProperties &plant)
+{
+    return IsGiven(plant.GerminatingRateLow()) ? Percent(plant.GerminatingRateLow()) : Unset;
+}
+
+Currency GrainFactor(const terracore::PlantProperties &plant)
+{
+    return plant.GrainPerGram() > Currency(0) ? plant.GrainPerGram() : Unset;
+}
+
+Currency PurityFactor(const terracore::PlantProperties &plant)
+{
+    return IsGiven(plant.Purity()) ? Percent(Currency(plant.Purity())) : Unset;
+}
+
+FactorValues DeriveFactorsOf(const HostDesign &host, std::int16_t index)
+{
+    return Derive(host, index, SiteCorrection(*host.design));
+}
+
+void ApplyFactors(const HostDesign &host)
+{
+    const auto &table = *host.design->CombinationCalcTable();
+    // C is the same for every plant: derive it once.
+    const Currency siteCorrection = SiteCorrection(*host.design);
+    for (std::int16_t i = 1; i <= table.Count(); ++i) {
+        FactorValues values = Derive(host, i, siteCorrection);
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (k < host.overrides.size()) {
+            for (const Factor f : DerivedFactors) {
+                if (host.overrides[k].Of(f))
+                    values.Of(f) = *host.overrides[k].Of(f);
+            }
+        }
+        const auto row = table.Item(i);
+        row->SetGerminatingDepth(IsGiven(values.germinatingDepth) ? values.germinatingDepth : Currency(0));
+        row->SetB(values.Of(Factor::B));
+        row->SetC(values.Of(Factor::C));
+        row->SetD(values.Of(Factor::D));
+        row->SetE(values.Of(Factor::E));
+        row->SetF(values.Of(Factor::F));
+        row->SetG(values.Of(Factor::G));
+    }
+}
+
+} // namespace host

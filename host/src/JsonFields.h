@@ -1,0 +1,77 @@
+#pragma once
+
+#include "DesignNames.h"
+
+#include <automation/Currency.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace host {
+
+/// Reads the fields of one JSON object of a design file and knows where it
+/// sits in the file, so that every error names its key path and what the
+/// key should hold. Errors are thrown as DesignError.
+class JsonFields
+{
+public:
+    /// `value` must be an object whose keys are all among `keys`.
+    JsonFields(const QString &file, const QJsonValue &value, const QString &path,
+               std::initializer_list<QLatin1StringView> keys);
+
+    bool Has(QLatin1StringView key) const { return m_object.contains(key); }
+    QString PathOf(QLatin1StringView key) const;
+
+    /// A decimal number within [min, max]; `fallback` when the key is absent.
+    std::optional<automation::Currency> Number(QLatin1StringView key, double min = -1e9,
+                                               double max = 1e9) const;
+    automation::Currency Number(QLatin1StringView key, automation::Currency fallback, double min = -1e9,
+                                double max = 1e9) const;
+    /// A whole number within [min, max].
+    std::int64_t Whole(QLatin1StringView key, std::int64_t fallback, std::int64_t min,
+                       std::int64_t max) const;
+    std::int16_t Int16(QLatin1StringView key, std::int16_t fallback = -999) const;
+    std::int32_t Int32(QLatin1StringView key, std::int32_t fallback = -999) const;
+    std::u16string Text(QLatin1StringView key) const;
+    bool Boolean(QLatin1StringView key, bool fallback) const;
+    /// An enumeration by member name; None when the key is absent.
+    template <class Enum> Enum Enumeration(QLatin1StringView key) const
+    {
+        if (!Has(key))
+            return Enum{}; // None
+        const QJsonValue v = m_object.value(key);
+        for (const auto &entry : NamesOf<Enum>()) {
+            if (v.isString() && v.toString() == entry.name)
+                return entry.value;
+        }
+        QStringList names;
+        for (const auto &entry : NamesOf<Enum>())
+            names << QString(entry.name);
+        Fail(key, ExpectedOneOf(names), v);
+    }
+    /// A nested object (an empty one when absent).
+    JsonFields Object(QLatin1StringView key, std::initializer_list<QLatin1StringView> keys) const;
+    /// A nested array (an empty one when absent).
+    QJsonArray Array(QLatin1StringView key) const;
+    const QString &File() const { return m_file; }
+
+    [[noreturn]] void Fail(QLatin1StringView key, const QString &expected, const QJsonValue &found) const;
+    [[noreturn]] static void Fail(const QString &file, const QString &path, const QString &expected,
+                                  const QJsonValue &found);
+    static QString ExpectedOneOf(const QStringList &names);
+
+private:
+    QString m_file;
+    QJsonObject m_object;
+    QString m_path;
+};
+
+} // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include <cstdint>
+
+namespace host {
+
+struct SeedTable;
+
+/// The seeding-rate table on screen: one row per plant with A to G, the seed
+/// per m² with and without B, per m³, per quantity basis and to order, and
+/// a totals row. A and the factors B to G can be edited; a factor entered
+/// by hand is marked ("*", bold) and an emptied cell goes back to the
+/// derived figure.
+class SeedTableView : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SeedTableView(QWidget *parent = nullptr);
+
+    /// Shows `table`, keeping the selected plant.
+    void Show(const SeedTable &table);
+    /// The selected plant, 1-based; 1 when nothing is selected.
+    std::int16_t SelectedPlant() const;
+
+Q_SIGNALS:
+    /// The user set A of plant `index` (1-based) to the decimal number
+    /// `text`; an empty text clears it.
+    void ExpectedCountEdited(std::int16_t index, const QString &text);
+    /// The user set factor `factor` (a host::Factor) of plant `index`; an
+    /// empty text goes back to the derived figure.
+    void FactorEdited(std::int16_t index, int factor, const QString &text);
+    void PlantSelected(std::int16_t index);
+    /// The user entered text that is not a number.
+    void EntryRejected();
+
+private:
+    void OnItemChanged(QTableWidgetItem *item);
+    bool m_filling = false;
+};
+
+} // namespace host

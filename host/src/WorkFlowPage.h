@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace terracore {
+class GreenData;
+}
+
+namespace host {
+
+/// The questions of the selection of the vegetation work method, one work
+/// panel at a time: the panel is given the design, the user answers and
+/// confirms; the answer is written into the design when the panel's
+/// IsCorrectValue allows it, and the next question follows.
+class WorkFlowPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WorkFlowPage(QWidget *parent = nullptr);
+    ~WorkFlowPage() override;
+
+    /// Starts the flow over for `design`.
+    void SetDesign(std::shared_ptr<terracore::GreenData> design);
+    /// Position of the question shown (0-based) and the number of questions.
+    int Step() const;
+    int StepCount() const;
+    /// Shows question `step` of the flow.
+    void GoTo(int step);
+    /// Confirms the answer shown: false (and nothing written) when the panel
+    /// does not accept it.
+    bool Confirm();
+    /// The panel shown, null without the work panel library.
+    QWidget *CurrentPanel() const;
+
+Q_SIGNALS:
+    /// An answer was written into the design.
+    void DesignChanged();
+
+private:
+    class Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace host

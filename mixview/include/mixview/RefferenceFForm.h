@@ -1,0 +1,29 @@
+#pragma once
+
+#include <mixview/MixviewExport.h>
+#include <mixview/ReferencePanel.h>
+
+#include <memory>
+
+namespace mixview {
+
+/// Reference panel of factor F, the grains per gram: the figure of every
+/// plant of the design in one decimal, padded to seven characters in a
+/// fixed-pitch font so that the numbers line up.
+class MIXVIEW_EXPORT RefferenceFForm : public ReferencePanel
+{
+    Q_OBJECT
+
+public:
+    explicit RefferenceFForm(QWidget *parent = nullptr);
+    ~RefferenceFForm() override;
+
+protected:
+    void Redraw() override;
+
+private:
+    class MIXVIEW_NO_EXPORT Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace mixview
