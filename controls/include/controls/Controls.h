@@ -5,6 +5,7 @@
 #include <controls/ControlRegistry.h>
 #include <controls/DesignFont.h>
 #include <controls/FlatButton.h>
+#include <controls/NumberBox.h>
 #include <controls/SpreadGrid.h>
 #include <controls/Tipcards.h>
 #include <controls/Units.h>

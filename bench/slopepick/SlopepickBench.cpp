@@ -1,0 +1,72 @@
+// A host's path for each work panel: create it through the registry, give it
+// a document and draw it the first time. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen SlopepickBench
+
+#include <slopepick/Slopepick.h>
+
+#include "SampleDocument.h"
+
+#include <controls/ControlRegistry.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The panels this build of the library has.
+QStringList BuiltPanels()
+{
+    QStringList names;
+    for (const QString &name : slopepick::WorkPanelNames())
+        if (controls::IsControlRegistered(QString(u"Slopepick." + name)))
+            names.append(name);
+    return names;
+}
+
+void ShowPanel(const QString &name, const std::shared_ptr<terracore::GreenData> &document)
+{
+    std::unique_ptr<slopepick::WorkPanel> panel(slopepick::CreateWorkPanel(name));
+    panel->SetGreenData(document, slopepick::sample::SubNoFor(name));
+    QPixmap picture = panel->grab();
+    benchmark::DoNotOptimize(picture);
+}
+
+void BM_Panel(benchmark::State &state, const QString &name)
+{
+    const auto document = slopepick::sample::AnsweredDocument();
+    for (auto _ : state)
+        ShowPanel(name, document);
+}
+
+void BM_AllPanels(benchmark::State &state)
+{
+    const auto document = slopepick::sample::AnsweredDocument();
+    const QStringList names = BuiltPanels();
+    for (auto _ : state)
+        for (const QString &name : names)
+            ShowPanel(name, document);
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    for (const QString &name : BuiltPanels())
+        benchmark::RegisterBenchmark(("BM_Panel/" + name.toStdString()).c_str(), BM_Panel, name)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AllPanels", BM_AllPanels)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

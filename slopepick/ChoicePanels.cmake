@@ -1,0 +1,37 @@
+# The choice panels of the library, compiled into it with the other panels.
+set(SLOPEPICK_CHOICE_SOURCES
+  src/Work9Form.cpp
+  src/Work9Form.h
+  src/Work10Form.cpp
+  src/Work10Form.h
+  src/Work11Form.cpp
+  src/Work11Form.h
+  src/Work12Form.cpp
+  src/Work12Form.h
+  src/Work13Form.cpp
+  src/Work13Form.h
+  src/Work14Form.cpp
+  src/Work14Form.h
+  src/Work15Form.cpp
+  src/Work15Form.h
+  src/Work16Form.cpp
+  src/Work16Form.h
+  src/Work17Form.cpp
+  src/Work17Form.h
+  src/Work18Form.cpp
+  src/Work18Form.h
+  src/Work19Form.cpp
+  src/Work19Form.h
+  src/Work20Form.cpp
+  src/Work20Form.h
+  src/choice/PictureBoxArray.cpp
+  src/choice/PictureBoxArray.h
+  src/choice/SoilChoicePanel.cpp
+  src/choice/SoilChoicePanel.h
+  src/choice/SoilOptions.cpp
+  src/choice/SoilOptions.h
+  src/choice/StoredChoice.cpp
+  src/choice/StoredChoice.h
+  src/choice/TwoOptionPanel.cpp
+  src/choice/TwoOptionPanel.h
+)

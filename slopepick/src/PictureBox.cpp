@@ -1,0 +1,63 @@
+#include "PictureBox.h"
+
+#include "PanelLook.h"
+
+#include <controls/DesignFont.h>
+#include <controls/Units.h>
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace slopepick {
+
+PictureBox::PictureBox(QWidget *parent, const QString &arrayName, int index, const QString &caption, int left,
+                       int top, int width, int height)
+    : QWidget(parent), m_caption(caption)
+{
+    setObjectName(look::ElementName(arrayName, index));
+    setFont(controls::PGothicFont(look::TextPoints));
+    controls::SetGeometryTwips(this, left, top, width, height);
+}
+
+PictureBox::~PictureBox() = default;
+
+QString PictureBox::Caption() const
+{
+    return m_caption;
+}
+
+bool PictureBox::IsHighlighted() const
+{
+    return m_highlighted;
+}
+
+void PictureBox::SetHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+QColor PictureBox::BackColor() const
+{
+    return m_highlighted ? look::SelectedBackColor : look::ButtonFaceColor();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BackColor());
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::Panel;
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    painter.setPen(look::TextColor);
+    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+}
+
+} // namespace slopepick

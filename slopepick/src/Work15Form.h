@@ -1,0 +1,34 @@
+#pragma once
+
+#include "choice/SoilChoicePanel.h"
+
+#include <memory>
+
+namespace slopepick {
+
+/// Asks the fill material (SiteCondition.SoilType): one of the three soils or
+/// crushed rock (岩砕ズリ), shown as general soil (一般的土質) or crushed rock.
+/// Soft and hard rock cannot be chosen; a stored one is shown but is no valid
+/// answer. Its "Point" button opens advice 9.
+class Work15Form : public choice::SoilChoicePanel
+{
+    Q_OBJECT
+
+public:
+    explicit Work15Form(QWidget *parent = nullptr);
+    ~Work15Form() override;
+
+    /// True when one of the three soils or crushed rock is selected.
+    bool IsCorrectValue() const override;
+
+protected:
+    /// Highlights "一般的土質" for the soils and "岩砕ズリ" for crushed rock;
+    /// soft and hard rock leave both plain.
+    void SoilClicked(int soil) override;
+
+private:
+    class Private;
+    std::unique_ptr<Private> const d;
+};
+
+} // namespace slopepick

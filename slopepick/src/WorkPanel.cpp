@@ -1,0 +1,135 @@
+#include <slopepick/WorkPanel.h>
+
+#include "PanelLook.h"
+#include "TipcardForm.h"
+
+#include <fixes/Fixes.h>
+
+#include <controls/ControlRegistry.h>
+#include <controls/FlatButton.h>
+#include <controls/Units.h>
+
+#include <automation/Error.h>
+
+#include <terracore/GreenData.h>
+
+using namespace Qt::StringLiterals;
+
+namespace slopepick {
+
+class WorkPanel::Private
+{
+public:
+    explicit Private(Design design) : design(std::move(design)) {}
+
+    const Design design;
+    std::shared_ptr<terracore::GreenData> greenData;
+    std::int16_t subNo = 0;
+    controls::FlatButton *pointButton = nullptr;
+};
+
+WorkPanel::WorkPanel(QWidget *parent, Design design)
+    : QWidget(parent), d(std::make_unique<Private>(std::move(design)))
+{
+    look::SetupPanel(this, d->design.widthTwips, d->design.heightTwips);
+    if (d->design.advice != 0) {
+        d->pointButton = look::MakePointButton(this);
+        connect(d->pointButton, &controls::FlatButton::clicked, this, [this] {
+            // The advice library holds every number a panel opens; should one
+            // be missing, the click shows nothing rather than failing inside
+            // the event loop.
+            try {
+                mixview::TipcardForm form(window());
+                form.ShowTipcard(AdviceNumber());
+            } catch (const automation::Error &) {
+            }
+        });
+    }
+}
+
+WorkPanel::~WorkPanel() = default;
+
+QString WorkPanel::Caption() const
+{
+    return d->design.caption;
+}
+
+void WorkPanel::SetGreenData(std::shared_ptr<terracore::GreenData> theGreenData, std::int16_t subNo)
+{
+    if (d->design.readsDocument) {
+        look::Need(theGreenData);
+        CheckGreenData(*theGreenData, subNo);
+        d->greenData = std::move(theGreenData);
+    }
+    d->subNo = subNo;
+    if (d->pointButton)
+        d->pointButton->SetToolTipText(look::PointToolTip());
+    if (d->design.readsDocument)
+        GetGreenDataFields(*d->greenData);
+}
+
+void WorkPanel::SetGreenDataFields()
+{
+    if (!d->design.writesDocument)
+        return;
+    WriteGreenDataFields(look::Need(d->greenData));
+}
+
+bool WorkPanel::IsCorrectValue() const
+{
+    return true;
+}
+
+QSize WorkPanel::DesignSizeTwips() const
+{
+    return {d->design.widthTwips, d->design.heightTwips};
+}
+
+std::int16_t WorkPanel::AdviceNumber() const
+{
+    return d->design.advice;
+}
+
+void WorkPanel::CheckGreenData(const terracore::GreenData &, std::int16_t) const
+{
+}
+
+void WorkPanel::WriteGreenDataFields(terracore::GreenData &)
+{
+}
+
+const std::shared_ptr<terracore::GreenData> &WorkPanel::GreenData() const
+{
+    return d->greenData;
+}
+
+std::int16_t WorkPanel::SubNo() const
+{
+    return d->subNo;
+}
+
+controls::FlatButton *WorkPanel::PointButton() const
+{
+    return d->pointButton;
+}
+
+QStringList WorkPanelNames()
+{
+    return {u"Work1Form"_s,  u"Work2Form"_s,  u"Work3Form"_s,  u"Work9Form"_s,  u"Work10Form"_s,
+            u"Work11Form"_s, u"Work12Form"_s, u"Work13Form"_s, u"Work14Form"_s, u"Work15Form"_s,
+            u"Work16Form"_s, u"Work17Form"_s, u"Work18Form"_s, u"Work19Form"_s, u"Work20Form"_s,
+            u"Work90Form"_s, u"Work91Form"_s};
+}
+
+WorkPanel *CreateWorkPanel(QStringView name, QWidget *parent)
+{
+    QWidget *widget = controls::CreateControl(QString(u"Slopepick."_s + name), parent);
+    auto *panel = qobject_cast<WorkPanel *>(widget);
+    if (!panel) {
+        delete widget;
+        automation::Raise(automation::errors::CannotCreateObject, u"Slopepick"_s.toStdU16String());
+    }
+    return panel;
+}
+
+} // namespace slopepick

@@ -1,0 +1,68 @@
+#include "TwoOptionPanel.h"
+
+#include "OptionGroup.h"
+#include "PanelLook.h"
+
+#include <terracore/GreenData.h>
+
+#include <QGroupBox>
+
+namespace slopepick::choice {
+
+namespace {
+// The frame fills the panel but for a small margin; each option takes half
+// of it. Twips.
+constexpr int FrameMargin = 45;
+constexpr int OptionTop = 360;
+constexpr int OptionHeight = 315;
+constexpr int OptionInset = 180;
+} // namespace
+
+TwoOptionPanel::TwoOptionPanel(QWidget *parent, TwoOptionDesign design)
+    : WorkPanel(
+          parent,
+          {.caption = design.caption, .widthTwips = design.widthTwips, .heightTwips = design.heightTwips}),
+      m_design(std::move(design)), m_options(new OptionGroup(this, m_design.arrayName))
+{
+    const int frameWidth = m_design.widthTwips - 2 * FrameMargin;
+    QGroupBox *frame = look::MakeFrame(this, m_design.frameName, m_design.frameCaption, FrameMargin, 0,
+                                       frameWidth, m_design.heightTwips - FrameMargin);
+    const int half = frameWidth / 2;
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_options->Add(frame, m_design.captions[i], OptionInset + static_cast<int>(i) * half, OptionTop,
+                       half - OptionInset, OptionHeight);
+    }
+}
+
+TwoOptionPanel::~TwoOptionPanel() = default;
+
+bool TwoOptionPanel::IsCorrectValue() const
+{
+    return m_options->SelectedIndex() >= 0;
+}
+
+void TwoOptionPanel::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
+{
+    look::Need(theGreenData.VegetationWorkInfo());
+}
+
+void TwoOptionPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
+{
+    const std::int32_t value = m_design.get(*theGreenData.VegetationWorkInfo());
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (value == m_design.values[i]) {
+            m_options->Select(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void TwoOptionPanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
+{
+    auto &info = look::Need(theGreenData.VegetationWorkInfo());
+    const int selected = m_options->SelectedIndex();
+    if (selected >= 0)
+        m_design.set(info, m_design.values[static_cast<std::size_t>(selected)]);
+}
+
+} // namespace slopepick::choice
