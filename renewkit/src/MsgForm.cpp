@@ -38,6 +38,7 @@ struct MsgForm::Private
     std::u16string dir;
     std::unique_ptr<ZtLogger> logger;
     bool isActivated = false;
+    bool isRunning = false;
     bool unattended = false;
     QString snapshotPath;
     Outcome outcome = Outcome::NotRun;
@@ -49,8 +50,16 @@ struct MsgForm::Private
     {
         return !ZtFileUtil::Instance().DirEx(path, ZtFileUtil::AttrNormal).empty();
     }
-    void Log(const std::u16string &text) { logger->LogEvent(text, OrdinaryMsg); }
-    void LogError(const std::u16string &text) { logger->LogEvent(text, ZtLogger::ErrorMsgType); }
+    /// The logger; one not yet started (whose entries are refused with the
+    /// logger's own error) when the log has not been started.
+    ZtLogger &Logger()
+    {
+        if (!logger)
+            logger = std::make_unique<ZtLogger>();
+        return *logger;
+    }
+    void Log(const std::u16string &text) { Logger().LogEvent(text, OrdinaryMsg); }
+    void LogError(const std::u16string &text) { Logger().LogEvent(text, ZtLogger::ErrorMsgType); }
 };
 
 MsgForm::MsgForm(const QString &programDir, QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
@@ -65,9 +74,7 @@ MsgForm::~MsgForm() = default;
 
 void MsgForm::StartLog()
 {
-    if (!d->logger)
-        d->logger = std::make_unique<ZtLogger>();
-    d->logger->StartLogging(d->PathOf(u"Update.txt"), true);
+    d->Logger().StartLogging(d->PathOf(u"Update.txt"), true);
 }
 
 void MsgForm::SetUnattended(bool unattended)
@@ -98,12 +105,20 @@ void MsgForm::showEvent(QShowEvent *event)
 
 void MsgForm::closeEvent(QCloseEvent *event)
 {
+    // The window lets window messages run while the update works (the busy
+    // cursor, the message box): a click on its close button then must not
+    // take the logger away from the running update.
+    if (d->isRunning) {
+        event->ignore();
+        return;
+    }
     d->logger.reset(); // the log file is closed with its logger
     QWidget::closeEvent(event);
 }
 
 void MsgForm::Activate()
 {
+    d->isRunning = true;
     try {
         RunLogged();
     } catch (const automation::Error &error) {
@@ -113,6 +128,7 @@ void MsgForm::Activate()
                                    .arg(QString::fromStdU16String(error.Description()));
         msgform::ShowMessage(this, report, d->unattended);
     }
+    d->isRunning = false;
     close();
 }
 
@@ -209,13 +225,13 @@ void MsgForm::ApplyOldItem(const std::shared_ptr<CombiRefferenceItem> &oldItem,
 
 bool MsgForm::UpdateDatabase()
 {
-    return DatabaseMigration(*d->logger, d->dir).UpdateDatabase();
+    return DatabaseMigration(d->Logger(), d->dir).UpdateDatabase();
 }
 
 void MsgForm::CopyTableData(const std::u16string &tableName, Connection &oldConnection,
                             Connection &newConnection)
 {
-    DatabaseMigration(*d->logger, d->dir).CopyTableData(tableName, oldConnection, newConnection);
+    DatabaseMigration(d->Logger(), d->dir).CopyTableData(tableName, oldConnection, newConnection);
 }
 
 } // namespace renewkit

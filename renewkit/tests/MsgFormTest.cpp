@@ -6,6 +6,8 @@
 
 #include <automation/Text.h>
 
+#include <testsupport/AutomationTesting.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 using namespace renewkit;
@@ -38,11 +41,14 @@ Lines Masked(Lines lines)
 class MessageBoxCloser
 {
 public:
-    MessageBoxCloser()
+    /// `beforeEach` runs while each box is open, before it is answered.
+    explicit MessageBoxCloser(std::function<void()> beforeEach = {})
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, beforeEach] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (beforeEach)
+                    beforeEach();
                 texts.push_back(box->text().toStdString());
                 box->button(QMessageBox::Ok)->click();
             }
@@ -185,6 +191,24 @@ TEST_F(MsgFormTest, MissingCombiDataFailsTheRunWithTheMessageBoxNamingTheLog)
     EXPECT_EQ(installation.Files(), (Lines{"CombiData0.dat", "Green.mdb", "Update.txt", "newGreen.mdb"}));
     ExpectStatus(u"lblCombiDataStatus", "処理中", Red);
     ExpectStatus(u"lblDbStatus", "未処理", Red);
+}
+
+TEST_F(MsgFormTest, ClosingTheWindowWhileTheUpdateRunsIsRefused)
+{
+    sample::Sources sources = sample::SampleSources();
+    sources.combiData0Csv.clear();
+    Build(sources);
+    std::vector<bool> closed;
+    MessageBoxCloser closer([&] { closed.push_back(form.close()); });
+    RunWindow();
+    EXPECT_EQ(closed, std::vector<bool>{false});
+    EXPECT_EQ(Masked(installation.LogLines()).back(), "終了時間： <time>") << "the run went on to its end";
+}
+
+TEST_F(MsgFormTest, StepsWithoutAStartedLogRaiseTheLoggersError)
+{
+    Build();
+    EXPECT_EQ(testsupport::RaisedBy([&] { form.RunUpdate(); }).Number(), automation::errors::LogNotStarted);
 }
 
 TEST_F(MsgFormTest, FailedDatabaseStepLeavesItsLabelUnprocessed)
