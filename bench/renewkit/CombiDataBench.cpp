@@ -264,13 +264,13 @@ void BM_DirectBaselineSaveThenLoad(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-BENCHMARK(BM_DirectBaselineLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectBaselineSaveThenLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAndReleaseCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveThenLoadCombiData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectBaselineLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DirectBaselineSaveThenLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaselineDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndReleaseCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveThenLoadCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

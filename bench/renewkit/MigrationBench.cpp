@@ -109,8 +109,8 @@ void BM_BulkCopyBaseline(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 2 * UserRows);
 }
 
-BENCHMARK(BM_BulkCopyBaseline)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_UpdateDatabase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BulkCopyBaseline)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_UpdateDatabase)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 
