@@ -6,8 +6,6 @@
 
 #include "SampleDocument.h"
 
-#include <controls/ControlRegistry.h>
-
 #include <QApplication>
 #include <QPixmap>
 
@@ -17,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The panels this build of the library has.
-QStringList BuiltPanels()
-{
-    QStringList names;
-    for (const QString &name : slopepick::WorkPanelNames())
-        if (controls::IsControlRegistered(QString(u"Slopepick." + name)))
-            names.append(name);
-    return names;
-}
 
 void ShowPanel(const QString &name, const std::shared_ptr<terracore::GreenData> &document)
 {
@@ -46,7 +34,7 @@ void BM_Panel(benchmark::State &state, const QString &name)
 void BM_AllPanels(benchmark::State &state)
 {
     const auto document = slopepick::sample::AnsweredDocument();
-    const QStringList names = BuiltPanels();
+    const QStringList names = slopepick::WorkPanelNames();
     for (auto _ : state)
         for (const QString &name : names)
             ShowPanel(name, document);
@@ -59,7 +47,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    for (const QString &name : BuiltPanels())
+    for (const QString &name : slopepick::WorkPanelNames())
         benchmark::RegisterBenchmark(("BM_Panel/" + name.toStdString()).c_str(), BM_Panel, name)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_AllPanels", BM_AllPanels)->Unit(benchmark::kMillisecond);

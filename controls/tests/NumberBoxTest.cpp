@@ -165,20 +165,29 @@ TEST(NumberBoxTest, EditingReplacesTheValueAndSignalsIt)
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST(NumberBoxTest, EnterMovesTheFocusOnAndChangesNothing)
+// A pitch box and a second box after it on an active window.
+class NumberBoxFocusTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        first = PitchBox().release();
+        second = new NumberBox(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *first = new NumberBox(&window);
-    first->SetMinValue(Cur(u"0.5"));
-    first->SetMaxValue(Cur(u"9.9"));
-    first->SetDecimalPlaces(1);
-    auto *second = new NumberBox(&window);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    NumberBox *first = nullptr;
+    NumberBox *second = nullptr;
+};
+
+TEST_F(NumberBoxFocusTest, EnterMovesTheFocusOnAndChangesNothing)
+{
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         first->setFocus();
         ASSERT_TRUE(first->hasFocus());
@@ -194,20 +203,8 @@ TEST(NumberBoxTest, EnterMovesTheFocusOnAndChangesNothing)
     }
 }
 
-TEST(NumberBoxTest, TypedTextTakesTheFormatWhenTheFocusLeaves)
+TEST_F(NumberBoxFocusTest, TypedTextTakesTheFormatWhenTheFocusLeaves)
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *first = new NumberBox(&window);
-    first->SetMinValue(Cur(u"0.5"));
-    first->SetMaxValue(Cur(u"9.9"));
-    first->SetDecimalPlaces(1);
-    auto *second = new NumberBox(&window);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     QTest::keyClicks(first, u"2"_s);
     QTest::keyClick(first, Qt::Key_Return);

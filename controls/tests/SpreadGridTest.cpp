@@ -249,6 +249,8 @@ TEST(SpreadGrid, FrozenRowsStayWhileTheBodyScrolls)
 {
     auto grid = LongTable();
     EXPECT_EQ(grid->FrozenRows(), 2);
+    testsupport::ExpectError([&] { grid->SetFrozenRows(-1); }, automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(grid->FrozenRows(), 2);
     grid->ShowRow(37);
     EXPECT_GT(grid->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(grid->IsRowVisible(1));

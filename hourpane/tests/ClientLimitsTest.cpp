@@ -87,6 +87,11 @@ TEST_P(CaptionLengthTest, LongCaptionsAreRefused)
         EXPECT_EQ(reply.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
         EXPECT_TRUE(reply.errorMessage().contains(u"4000"_s)) << reply.errorMessage().toStdString();
         EXPECT_EQ(window->LabelCaption(), u"Word文章を作成中です・・・"_s);
+        // The host's library raises it as a bad argument, not as a lost server.
+        const automation::Error error = testsupport::RaisedBy([&] { window->SetLabelCaption(caption); });
+        EXPECT_EQ(error.Number(), automation::errors::InvalidProcedureCall);
+        EXPECT_NE(error.Description().find(u"4000"), std::u16string::npos);
+        EXPECT_FALSE(window->IsCencelButtonClicked());
     }
 }
 

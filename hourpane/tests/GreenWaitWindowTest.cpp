@@ -109,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, ButtonVisibleTest,
 TEST_F(GreenWaitWindowTest, StartAnimeShowsTheWindowOnTop)
 {
     auto window = Create();
+    window->SetLabelCaption(u"帳票を作成中です・・・"_s);
+    // Loaded, but not shown: nothing to animate, no timer.
     EXPECT_FALSE(State(*window).value(u"WindowVisible"_s).toBool());
+    EXPECT_FALSE(State(*window).value(u"TimerActive"_s).toBool());
     window->StartAnime(0);
     const QVariantMap state = State(*window);
     EXPECT_TRUE(state.value(u"WindowVisible"_s).toBool());

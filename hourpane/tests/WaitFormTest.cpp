@@ -1,6 +1,7 @@
 // The wait form itself, in process on the offscreen platform.
 
 #include <AnimationFrames.h>
+#include <FormWidgets.h>
 #include <WaitForm.h>
 
 #include <controls/DesignFont.h>
@@ -127,6 +128,26 @@ TEST_F(WaitFormTest, SixDistinctFramesHideBelowTheWindow)
         EXPECT_FALSE(picture->isVisibleTo(&form));
         EXPECT_GE(picture->y(), form.height());
     }
+}
+
+// The frames are drawn once per process: every form's pictures, and the
+// animation surface, share the pixels of the same six images.
+TEST_F(WaitFormTest, FormsShareTheFramePictures)
+{
+    WaitForm other;
+    other.LabelCaption(); // loads it, drawing frame 0 on its surface
+    form.LabelCaption();
+    const auto &frames = AnimationFrames::Shared();
+    for (int i = 0; i < AnimationFrames::Count; ++i) {
+        const QString name = u"picImages(%1)"_s.arg(i);
+        const auto *mine = form.findChild<PictureSurface *>(name);
+        const auto *theirs = other.findChild<PictureSurface *>(name);
+        ASSERT_NE(mine, nullptr);
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(mine->Surface().constBits(), frames[static_cast<std::size_t>(i)].constBits());
+        EXPECT_EQ(theirs->Surface().constBits(), frames[static_cast<std::size_t>(i)].constBits());
+    }
+    EXPECT_EQ(form.findChild<PictureSurface *>(u"picAnime"_s)->Surface().constBits(), frames[0].constBits());
 }
 
 TEST_F(WaitFormTest, TicksStepThroughTheFramesAndWrap)

@@ -7,6 +7,8 @@
 
 #include <fixes/Fixes.h>
 
+#include <automation/Error.h>
+
 #include <controls/DesignFont.h>
 #include <controls/FlatButton.h>
 #include <controls/SpreadGrid.h>
@@ -61,11 +63,17 @@ void MakeSource(QWidget *parent, const QString &name, const QString &text, int l
     controls::MoveTwips(label, left, top);
 }
 
-// Opens advice `number` in a new modal advice window, released once it closes.
+// Opens advice `number` in a new modal advice window, released once it
+// closes. A click comes from the event loop, which an error must not cross:
+// an advice that cannot be created opens nothing.
 void ShowAdvice(QWidget *panel, std::int16_t number)
 {
-    TipcardForm form(panel);
-    form.ShowTipcard(number);
+    try {
+        TipcardForm form(panel);
+        form.ShowTipcard(number);
+    } catch (const automation::Error &error) {
+        qWarning("advice %d cannot be shown: %s", number, error.what());
+    }
 }
 } // namespace
 

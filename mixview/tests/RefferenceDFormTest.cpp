@@ -4,6 +4,7 @@
 #include "SampleDesign.h"
 #include "TipcardForm.h"
 
+#include <controls/ControlRegistry.h>
 #include <controls/FlatButton.h>
 
 #include <terracore/PlantProperties.h>
@@ -211,6 +212,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AdviceButtonTest,
                          ::testing::Values(AdviceCase{"point_1", u"TipcardButton", 12},
                                            AdviceCase{"point_2", u"TipcardButton2", 13}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RefferenceDFormTest, AnAdviceThatCannotBeCreatedOpensNothing)
+{
+    Show();
+    controls::UnregisterControl(u"Tipcard.Tipcard13");
+    bool opened = false;
+    QTimer::singleShot(0, &panel, [&] {
+        if (auto *form = QApplication::activeModalWidget()) {
+            opened = true;
+            form->close();
+        }
+    });
+    Child<controls::FlatButton>(panel, u"TipcardButton2"_s).click();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(panel.findChild<mixview::TipcardForm *>(), nullptr);
+    EXPECT_EQ(Text(u"WorksMonthLabel"), u"8月"_s);
+    // A stand-in, so that the rest of the program finds advice 13 again.
+    controls::RegisterControl(u"Tipcard.Tipcard13", [](QWidget *parent) { return new QLabel(parent); });
+}
 
 TEST_F(RefferenceDFormTest, BookOutsideTheTableFailsBeforeTheTable)
 {

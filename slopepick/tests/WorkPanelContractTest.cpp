@@ -1,4 +1,4 @@
-// What every panel shares, checked for each panel the library registers.
+// What every panel shares, checked for each of the seventeen.
 
 #include "WorkPanelTestSupport.h"
 
@@ -48,8 +48,8 @@ class WorkPanelContractTest : public ::testing::TestWithParam<PanelCase>
 protected:
     void SetUp() override
     {
-        if (!controls::IsControlRegistered(QString(u"Slopepick."_s + QString::fromLatin1(GetParam().name))))
-            GTEST_SKIP() << GetParam().name << " is not part of this build";
+        ASSERT_TRUE(
+            controls::IsControlRegistered(QString(u"Slopepick."_s + QString::fromLatin1(GetParam().name))));
         panel = MakePanel(QString::fromLatin1(GetParam().name));
     }
 
@@ -106,7 +106,7 @@ TEST_P(WorkPanelContractTest, HasAPointButtonOnlyWithAnAdvice)
 TEST_P(WorkPanelContractTest, PointToolTipComesWithTheDocument)
 {
     if (GetParam().advice == 0)
-        GTEST_SKIP() << "no Point button";
+        return; // no button: see HasAPointButtonOnlyWithAnAdvice
     auto &button = Child<controls::FlatButton>(*panel, u"PointButton"_s);
     EXPECT_EQ(button.ToolTipText(), QString());
     panel->SetGreenData(NewDocument(), 0);
@@ -116,7 +116,7 @@ TEST_P(WorkPanelContractTest, PointToolTipComesWithTheDocument)
 TEST_P(WorkPanelContractTest, PointOpensTheAdviceInTheModalWindow)
 {
     if (GetParam().advice == 0)
-        GTEST_SKIP() << "no Point button";
+        return; // no button: see HasAPointButtonOnlyWithAnAdvice
     panel->SetGreenData(NewDocument(), 0);
     const OpenedAdvice opened = ClickPoint(*panel);
     EXPECT_EQ(opened.number, GetParam().advice);
@@ -160,8 +160,6 @@ TEST(WorkPanelRegistryTest, AnUnknownPanelCannotBeCreated)
 // Work14Form opens one of two advices by its variant.
 TEST(WorkPanelAdviceTest, Work14OpensAdvice5ForVariant1Only)
 {
-    if (!controls::IsControlRegistered(u"Slopepick.Work14Form"))
-        GTEST_SKIP() << "Work14Form is not part of this build";
     for (const auto &[subNo, advice] :
          {std::pair{1, 5}, std::pair{0, 10}, std::pair{2, 10}, std::pair{-1, 10}}) {
         auto panel = MakePanel(u"Work14Form"_s);

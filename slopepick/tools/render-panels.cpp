@@ -6,7 +6,6 @@
 
 #include "SampleDocument.h"
 
-#include <controls/ControlRegistry.h>
 #include <controls/DesignFont.h>
 
 #include <QApplication>
@@ -92,10 +91,6 @@ int main(int argc, char **argv)
     std::vector<Picture> pictures;
     bool ok = true;
     for (const QString &name : slopepick::WorkPanelNames()) {
-        if (!controls::IsControlRegistered(QString(u"Slopepick."_s + name))) {
-            QTextStream(stdout) << u"not built: "_s << name << Qt::endl;
-            continue;
-        }
         pictures.push_back(Render(name));
         const QString path = dir.filePath(name + u".png"_s);
         const bool saved = pictures.back().pixmap.save(path);

@@ -102,7 +102,8 @@ public:
     bool WordWrap(int col, int row) const;
 
     // Frozen rows and scrolling.
-    /// The number of rows at the top that stay in place while the rest scrolls.
+    /// The number of rows at the top that stay in place while the rest
+    /// scrolls (0 at first); a negative count raises "invalid procedure call".
     int FrozenRows() const;
     void SetFrozenRows(int count);
     /// Scrolls the rows below the frozen ones as little as needed to show

@@ -43,7 +43,8 @@ public:
     bool ButtonVisible() const;
     /// True after the user pressed cancel, until the next StartAnime.
     bool IsCencelButtonClicked() const;
-    /// The working message.
+    /// The working message. A text longer than the server takes (4 000
+    /// characters) raises InvalidProcedureCall and leaves the message as it was.
     void SetLabelCaption(const QString &value);
     QString LabelCaption() const;
     /// Shows the window owned by the host's X11 window hWnd (0: no owner),

@@ -42,12 +42,24 @@ std::u16string ToU16(const QString &text)
                           error.name(), error.message())));
 }
 
+// The server refused the call's arguments (a caption longer than it takes):
+// the caller's error, raised as the run time raises a bad argument, with the
+// server's reason. Any other failure means the server is out of reach.
+[[noreturn]] void RaiseFailed(const QDBusError &error)
+{
+    if (error.type() == QDBusError::InvalidArgs)
+        automation::Raise(automation::errors::InvalidProcedureCall, ToU16(ServiceName),
+                          automation::DefaultDescription(automation::errors::InvalidProcedureCall) +
+                              ToU16(u"(%1: %2)"_s.arg(error.name(), error.message())));
+    RaiseDisconnected(error);
+}
+
 void Check(const QDBusPendingCall &call)
 {
     QDBusPendingCall pending = call;
     pending.waitForFinished();
     if (pending.isError())
-        RaiseDisconnected(pending.error());
+        RaiseFailed(pending.error());
 }
 
 } // namespace
@@ -74,7 +86,7 @@ QVariant GreenWaitWindow::Private::Read(const char *name) const
     call << proxy->interface() << QString::fromLatin1(name);
     const QDBusMessage reply = connection.call(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        RaiseDisconnected(QDBusError(reply));
+        RaiseFailed(QDBusError(reply));
     return qvariant_cast<QDBusVariant>(reply.arguments().value(0)).variant();
 }
 
@@ -85,7 +97,7 @@ void GreenWaitWindow::Private::Write(const char *name, const QVariant &value) co
     call << proxy->interface() << QString::fromLatin1(name) << QVariant::fromValue(QDBusVariant(value));
     const QDBusMessage reply = connection.call(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        RaiseDisconnected(QDBusError(reply));
+        RaiseFailed(QDBusError(reply));
 }
 
 GreenWaitWindow::GreenWaitWindow(QObject *parent) : GreenWaitWindow(QDBusConnection::sessionBus(), parent)

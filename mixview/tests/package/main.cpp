@@ -1,10 +1,15 @@
-// Places the C panel the way a host does and checks what it shows.
+// Places the panels the way a host does and checks what they show.
 #include <mixview/Mixview.h>
 
 #include <controls/ControlRegistry.h>
 
+#include <controls/SpreadGrid.h>
+
+#include <terracore/CombinationCalcTable.h>
 #include <terracore/GreenData.h>
+#include <terracore/PlantProperties.h>
 #include <terracore/PlantPropertiesList.h>
+#include <terracore/UsedPlantInfoList.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -34,5 +39,24 @@ int main(int argc, char **argv)
 
     const QString result = panel->findChild<QLabel *>(QStringLiteral("CorrectionCLabel"))->text();
     std::printf("C = %s\n", result.toUtf8().constData());
-    return result == QStringLiteral("0.45") ? 0 : 1;
+    if (result != QStringLiteral("0.45"))
+        return 1;
+
+    // Every panel by its identifier, for one plant.
+    design->UsedPlants()->AddNew();
+    design->CombinationCalcTable()->AddNew();
+    design->VegetationWorkInfo()->SetVegetationWorkID(3);
+    auto plants = std::make_shared<terracore::PlantPropertiesList>();
+    plants->AddNew()->SetGrainPerGram(450);
+    for (const char *name : {"A", "B", "C", "D", "E", "F", "G"}) {
+        auto *any = qobject_cast<mixview::ReferencePanel *>(controls::CreateControl(
+            QStringLiteral("Mixview.Refference%1Form").arg(QLatin1StringView(name)), &screen));
+        if (!any)
+            return 2;
+        any->DispRefference(1, design, plants);
+    }
+    auto *f = screen.findChild<mixview::RefferenceFForm *>();
+    const QString grains = f->findChild<controls::SpreadGrid *>(QStringLiteral("ElementASpread"))->Text(2, 2);
+    std::printf("F = [%s]\n", grains.toUtf8().constData());
+    return grains == QStringLiteral("  450.0") ? 0 : 3;
 }
