@@ -83,7 +83,9 @@ void FileReplacement::Commit()
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
         RaiseFileError(errno, FileOp::Transfer);
     m_committed = true;
-    SyncDirectory(m_target.parent_path());
+    // The directory is not synced as well: the new file is on disk before the
+    // rename, and the rename is atomic, so after a power cut the name holds
+    // the old file or the new one, each whole. Syncing would only fix which.
 }
 
 } // namespace renewkit::detail
