@@ -75,6 +75,12 @@ CommandLine ParseCommandLine(const QStringList &args)
         } else if (Is(arg, u"--area"_s)) {
             if (TakeValue(args, i, u"--area"_s, value, cmd.error))
                 cmd.siteArea = AreaOf(value, cmd.error);
+        } else if (Is(arg, u"--step"_s)) {
+            if (TakeValue(args, i, u"--step"_s, value, cmd.error)) {
+                cmd.step = value.toInt();
+                if (cmd.step < 1 || cmd.step > 9)
+                    cmd.error = u"--step には 1～9 の手順の番号が必要です: %1"_s.arg(value);
+            }
         } else {
             cmd.error = u"知らないオプションです: %1"_s.arg(arg);
         }
@@ -95,6 +101,7 @@ QString HelpText()
            u"  --png <フォルダ>   画像を書き出すフォルダ（既定: 設計ファイル名-panels）\n"
            u"  --csv <ファイル>   播種量の表を CSV（UTF-8、BOM 付き）に書き出す\n"
            u"  --area <m2>        施工面積（m2）。設計ファイルの値より優先し、発注量を求める\n"
+           u"  --step <1～9>      ウィンドウをこの手順で開く（6 植生工法、9 配合計算など）\n"
            u"  --headless         画面があってもウィンドウを開かない\n"
            u"  -h, --help         この説明を表示して終了する\n"
            u"  -V, --version      版数を表示して終了する\n"

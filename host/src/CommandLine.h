@@ -20,6 +20,8 @@ struct CommandLine
     QString csvPath;
     /// Site area in m² instead of the design's.
     std::optional<automation::Currency> siteArea;
+    /// The design step the window opens at, 1 to 9 (0: the first).
+    int step = 0;
     bool headless = false;
     bool help = false;
     bool version = false;

@@ -7,15 +7,44 @@
 #include "PanelRenderer.h"
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
+#include "WaitWindowTask.h"
 #include "WorkFlow.h"
 
 #include <automation/Error.h>
 
+#include <QDBusConnection>
 #include <QDir>
 
 namespace host {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// On a session bus the report is written under the wait window, as the
+// window does it; without one, or when the bus cannot start the server, it
+// is written directly.
+void WriteReport(const SeedTable &table, const QString &path, std::ostream &out)
+{
+    if (QDBusConnection::sessionBus().isConnected()) {
+        try {
+            WaitWindowTask task(u"播種量の表を書き出しています…"_s);
+            task.Start(0);
+            if (WriteReportUnderWaitWindow(table, path, task, 0))
+                out << u"CSV を待機ウィンドウのもとで %1 に書き出しました。"_s.arg(path).toStdString()
+                    << '\n';
+            else
+                out << u"CSV の書き出しを取り消しました。"_s.toStdString() << '\n';
+            return;
+        } catch (const automation::Error &) {
+            out << u"待機ウィンドウを使えないので、そのまま書き出します。"_s.toStdString() << '\n';
+        }
+    }
+    WriteCsvReport(table, path);
+    out << u"CSV を %1 に書き出しました。"_s.arg(path).toStdString() << '\n';
+}
+
+} // namespace
 
 int RunHeadlessJob(const CommandLine &command, std::ostream &out, std::ostream &err)
 {
@@ -41,10 +70,8 @@ int RunHeadlessJob(const CommandLine &command, std::ostream &out, std::ostream &
                    .arg(QDir(dir).absolutePath())
                    .toStdString()
             << '\n';
-        if (!command.csvPath.isEmpty()) {
-            WriteCsvReport(table, command.csvPath);
-            out << u"CSV を %1 に書き出しました。"_s.arg(command.csvPath).toStdString() << '\n';
-        }
+        if (!command.csvPath.isEmpty())
+            WriteReport(table, command.csvPath, out);
     } catch (const automation::Error &e) {
         err << "greenhost: " << e.what() << '\n';
         return 1;

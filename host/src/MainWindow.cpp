@@ -149,6 +149,11 @@ void MainWindow::SetDesign(HostDesign host, const QString &path)
     Refresh();
 }
 
+void MainWindow::ShowStep(int step)
+{
+    d->steps->setCurrentRow(std::clamp(step, 0, d->steps->count() - 1));
+}
+
 const HostDesign &MainWindow::Design() const
 {
     return d->host;
@@ -225,6 +230,8 @@ int RunMainWindow(const CommandLine &command)
             return 1;
         }
     }
+    if (command.step > 0)
+        window.ShowStep(command.step - 1);
     window.show();
     return QApplication::exec();
 }

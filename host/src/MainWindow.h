@@ -25,6 +25,8 @@ public:
     /// Shows a design read from `path`; saving writes back there.
     void SetDesign(HostDesign host, const QString &path);
     const HostDesign &Design() const;
+    /// Shows design step `step` (0: work outline … 8: combination calculation).
+    void ShowStep(int step);
     /// Derives the factors again and refreshes the table and the panels.
     void Refresh();
 

@@ -39,6 +39,7 @@ TEST(CommandLine, ReadsOptionsInBothForms)
     EXPECT_EQ(c.csvPath, QStringLiteral("r.csv"));
     EXPECT_EQ(c.siteArea, Cy(u"1500.5"));
     EXPECT_TRUE(c.headless);
+    EXPECT_EQ(Parse({"--step", "6"}).step, 6);
     EXPECT_TRUE(Parse({"-h"}).help);
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_EQ(Parse({"--", "--odd-name.json"}).designPath, QStringLiteral("--odd-name.json"));
@@ -55,6 +56,7 @@ TEST(CommandLine, RefusesWhatItCannotUse)
                           Case{{"--png"}, "--png には値が必要です"}, Case{{"--png="}, "--png の値が空です"},
                           Case{{"--area", "-5"}, "--area には正の数（m2）が必要です: -5"},
                           Case{{"--area", "広い"}, "--area には正の数（m2）が必要です: 広い"},
+                          Case{{"--step", "10"}, "--step には 1～9 の手順の番号が必要です: 10"},
                           Case{{"a.json", "b.json"}, "設計ファイルは一つだけ指定できます: b.json"}}) {
         EXPECT_EQ(Parse(c.args).error.toStdString(), c.message);
     }
@@ -63,7 +65,7 @@ TEST(CommandLine, RefusesWhatItCannotUse)
 TEST(CommandLine, HelpNamesEveryOption)
 {
     const QString help = HelpText();
-    for (const char *option : {"--png", "--csv", "--area", "--headless", "--help", "--version"})
+    for (const char *option : {"--png", "--csv", "--area", "--step", "--headless", "--help", "--version"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(VersionText().startsWith(QStringLiteral("greenhost 1.")));
     EXPECT_EQ(DefaultPngDirectory(QStringLiteral("/x/tree-cut-slope.json")),

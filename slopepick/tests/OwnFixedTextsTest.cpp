@@ -1,0 +1,38 @@
+// The work panel library fills its own copy of the fixed texts: a process
+// that uses both panel libraries, and never creates the reference panels'
+// initialiser, still has empty texts in the reference panels after a work
+// panel has filled its copy.
+
+#include <slopepick/Slopepick.h>
+
+#include <mixview/RefferenceCForm.h>
+
+#include "SampleDesign.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(OwnFixedTextsTest, TheCrackIntervalPanelFillsOnlyItsLibrarysTexts)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    auto design = mixview::sample::MakeDesign(plants);
+    design->SiteCondition()->SetSoilType(terracore::SoilType::HardRock);
+
+    std::unique_ptr<slopepick::WorkPanel> work(slopepick::CreateWorkPanel(u"Work3Form"));
+    work->SetGreenData(design, 1);
+    EXPECT_EQ(work->findChild<QRadioButton *>(u"CrackIntervalOptionButton(0)"_s)->text(), u"10cm未満"_s);
+
+    mixview::RefferenceCForm reference;
+    reference.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    EXPECT_EQ(reference.findChild<QLabel *>(u"SoilTypeLabel"_s)->text(), QString());
+}
+
+} // namespace
