@@ -45,7 +45,8 @@ QStringList RenderWorkPanels(const HostDesign &host, const QString &directory)
     for (const WorkStep &step : WorkFlowOf(*host.design)) {
         const std::unique_ptr<slopepick::WorkPanel> panel(slopepick::CreateWorkPanel(step.panel));
         panel->SetGreenData(host.design, step.subNo);
-        written << SavePicture(*panel, directory, u"work-%1-%2.png"_s.arg(++n, 2, 10, QChar(u'0')).arg(step.panel));
+        written << SavePicture(*panel, directory,
+                               u"work-%1-%2.png"_s.arg(++n, 2, 10, QChar(u'0')).arg(step.panel));
     }
     return written;
 }

@@ -1,8 +1,10 @@
 #include "CommandLine.h"
+#include "CsvReport.h"
 #include "DesignReader.h"
 #include "DesignWriter.h"
 #include "FactorDerivation.h"
 #include "HeadlessJob.h"
+#include "SeedTable.h"
 #include "TestDesigns.h"
 
 #include <terracore/Terracore.h>
@@ -15,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
+
+#include <sys/resource.h>
 
 namespace host::tests {
 namespace {
@@ -137,18 +142,54 @@ TEST(DesignWriter, SavedDesignReadsBackTheSame)
     }
 }
 
+// Writes beyond `bytes` fail in this process while it lives (EFBIG), also
+// for root, so that a save can fail part way.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
 TEST(DesignWriter, FailedSaveLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("d.json"));
     WriteAll(path, "old design");
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFileInfo(dir.path()).isWritable()) // running as root: the folder cannot be made read-only
-        GTEST_SKIP() << "folder stays writable";
-    EXPECT_THROW(SaveDesignFile(ReadDesignFile(SamplePath("tree-cut-slope.json")), path), DesignError);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
+    {
+        const FileSizeLimit limit(512);
+        EXPECT_THROW(SaveDesignFile(h, path), DesignError);
+    }
     EXPECT_EQ(ReadAll(path), QByteArray("old design"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.json")});
+    EXPECT_THROW(SaveDesignFile(h, QStringLiteral("/nonexistent/dir/d.json")), DesignError);
+}
+
+TEST(CsvReport, FailedWriteLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.csv"));
+    WriteAll(path, "old report");
+    HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
+    ApplyFactors(h);
+    const SeedTable table = BuildSeedTable(h);
+    {
+        const FileSizeLimit limit(256);
+        EXPECT_THROW(WriteCsvReport(table, path), ReportError);
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.csv")});
 }
 
 } // namespace

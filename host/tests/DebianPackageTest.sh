@@ -4,10 +4,12 @@
 # sample design, then again on a private session bus that starts the
 # package's wait window server through the package's service file for the
 # CSV report.
-#   DebianPackageTest.sh <build dir> <work dir>
+#   DebianPackageTest.sh <build dir> <work dir> <program>...
 set -euo pipefail
 build=$1
 work=$2
+shift 2
+programs=("$@")
 rm -rf "$work"
 mkdir -p "$work/debs" "$work/root" "$work/services"
 
@@ -21,6 +23,14 @@ for deb in "${debs[@]}"; do
   dpkg-deb -x "$deb" "$work/root"
 done
 root=$work/root
+
+echo "== what the package holds"
+for program in "${programs[@]}"; do
+  [ -x "$root/usr/bin/$program" ] || { echo "no program $program"; exit 1; }
+done
+for package in Automation Terracore Controls Mixview Slopepick Hourpane; do
+  [ -f "$root/usr/lib/cmake/$package/${package}Config.cmake" ] || { echo "no CMake package $package"; exit 1; }
+done
 
 echo "== greenhost from the package, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/greenhost" --png "$work/panels" \
