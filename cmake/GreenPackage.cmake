@@ -57,8 +57,16 @@ function(green_package_library target)
   endif()
 
   if(kind STREQUAL "SHARED_LIBRARY")
+    # The library registers its classes when it is loaded; a program that
+    # links it and then creates its objects only by identifier, or calls
+    # only inline members, must still load it. The linker would otherwise
+    # drop a library from which nothing is called by name (--as-needed).
+    target_link_options(${target} INTERFACE "LINKER:--no-as-needed")
     # For the check of what the installed libraries export (green_add_symbol_test).
     set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_LIBRARIES "$<TARGET_FILE_NAME:${target}>|${ARG_HEADER_DIR}")
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGES ${ARG_PACKAGE})
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_TARGETS ${ARG_NAMESPACE}::${ARG_EXPORT_NAME})
+    set_property(GLOBAL APPEND PROPERTY GREEN_PACKAGED_HEADER_DIRS ${ARG_HEADER_DIR})
   endif()
 
   install(TARGETS ${target} EXPORT ${ARG_PACKAGE}Targets

@@ -44,13 +44,16 @@ function(green_add_program_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${GREEN_TEST_ENVIRONMENT}" ${ARG_PROPERTIES})
 endfunction()
 
-# green_add_package_test(<name> <source dir of an outside project> [RUN <executable>])
+# green_add_package_test(<name> <source dir of an outside project> [RUN <executable>]
+#                        [CONFIGURE_ARGS <-DNAME=value>...])
 # Installs this build into a private prefix, then configures, builds and runs
 # the outside project against it, the way a host project consumes the
 # package. The outside project is configured with no C++ standard of its own:
-# what it needs comes from the packages.
+# what it needs comes from the packages. A CONFIGURE_ARGS value that is a
+# list must be joined with ",".
 function(green_add_package_test name project_dir)
-  cmake_parse_arguments(ARG "" "RUN" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUN" "CONFIGURE_ARGS" ${ARGN})
+  list(JOIN ARG_CONFIGURE_ARGS "|" configure_args)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name})
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND}
@@ -60,9 +63,23 @@ function(green_add_package_test name project_dir)
       -DRUN=${ARG_RUN}
       -DGENERATOR=${CMAKE_GENERATOR}
       -DSANITIZE=${GREEN_SANITIZE}
+      "-DCONFIGURE_ARGS=${configure_args}"
       -P ${PROJECT_SOURCE_DIR}/cmake/RunPackageTest.cmake)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
     ENVIRONMENT "${GREEN_TEST_ENVIRONMENT}")
+endfunction()
+
+# green_add_all_packages_test()
+# A host project that includes every installed public header and links every
+# installed library together, with no C++ standard set. Called once, after
+# every folder has been configured.
+function(green_add_all_packages_test)
+  foreach(kind PACKAGES PACKAGED_TARGETS PACKAGED_HEADER_DIRS)
+    get_property(${kind} GLOBAL PROPERTY GREEN_${kind})
+    list(JOIN ${kind} "," ${kind})
+  endforeach()
+  green_add_package_test(AllPackagesTest ${PROJECT_SOURCE_DIR}/cmake/all-packages-host RUN all-packages-host
+    CONFIGURE_ARGS -DPACKAGES=${PACKAGES} -DTARGETS=${PACKAGED_TARGETS} -DHEADER_DIRS=${PACKAGED_HEADER_DIRS})
 endfunction()
 
 # green_add_symbol_test()

@@ -16,8 +16,9 @@ set(flags "")
 if(SANITIZE)
   set(flags "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 endif()
+string(REPLACE "|" ";" configure_args "${CONFIGURE_ARGS}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix ${flags}
+    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix ${flags} ${configure_args}
   RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configuring the outside project failed: ${rc}")

@@ -20,7 +20,7 @@ struct Decimal
     int exponent = 0;
 };
 
-Decimal decimalOf(double value)
+Decimal DecimalOf(double value)
 {
     Decimal d;
     d.negative = std::signbit(value);
@@ -38,19 +38,20 @@ Decimal decimalOf(double value)
     return d;
 }
 
-Decimal decimalOf(Currency value)
+Decimal DecimalOf(Currency value)
 {
     Decimal d;
     const auto raw = value.Raw();
     d.negative = raw < 0;
-    const auto magnitude = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const auto magnitude =
+        raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
     d.digits = magnitude == 0 ? std::string() : std::to_string(magnitude);
     d.exponent = -4;
     return d;
 }
 
 // Rounds to `decimals` places, halves away from zero; the result has exponent -decimals.
-void roundTo(Decimal &d, int decimals)
+void RoundTo(Decimal &d, int decimals)
 {
     const int drop = -decimals - d.exponent;
     if (drop <= 0) {
@@ -87,16 +88,19 @@ struct Pattern
     bool point = false;
 };
 
-bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
+bool IsPlaceholder(char16_t c)
+{
+    return c == u'0' || c == u'#' || c == u'.' || c == u',';
+}
 
-Pattern parsePattern(std::u16string_view text)
+Pattern ParsePattern(std::u16string_view text)
 {
     Pattern p;
     std::size_t first = 0;
-    while (first < text.size() && !isPlaceholder(text[first]))
+    while (first < text.size() && !IsPlaceholder(text[first]))
         ++first;
     std::size_t last = text.size();
-    while (last > first && !isPlaceholder(text[last - 1]))
+    while (last > first && !IsPlaceholder(text[last - 1]))
         --last;
     p.prefix = text.substr(0, first);
     p.suffix = text.substr(last);
@@ -117,10 +121,10 @@ Pattern parsePattern(std::u16string_view text)
     return p;
 }
 
-std::u16string format(Decimal d, std::u16string_view patternText)
+std::u16string FormatDecimal(Decimal d, std::u16string_view patternText)
 {
-    const Pattern p = parsePattern(patternText);
-    roundTo(d, p.maxFraction);
+    const Pattern p = ParsePattern(patternText);
+    RoundTo(d, p.maxFraction);
     std::string all = d.digits;
     if (all.size() < static_cast<std::size_t>(p.maxFraction) + 1)
         all.insert(0, p.maxFraction + 1 - all.size(), '0');
@@ -156,12 +160,12 @@ std::u16string FormatNumber(double value, std::u16string_view pattern)
 {
     if (!std::isfinite(value))
         return ToText(value);
-    return format(decimalOf(value), pattern);
+    return FormatDecimal(DecimalOf(value), pattern);
 }
 
 std::u16string FormatNumber(Currency value, std::u16string_view pattern)
 {
-    return format(decimalOf(value), pattern);
+    return FormatDecimal(DecimalOf(value), pattern);
 }
 
 std::u16string ToText(double value)
@@ -215,8 +219,8 @@ std::u16string ToText(Currency value)
 std::u16string FormatDateTime(const std::tm &t)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return FromUtf8(buffer);
 }
 

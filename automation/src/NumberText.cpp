@@ -9,25 +9,40 @@ namespace automation::detail {
 namespace {
 
 // Full-width digits, signs, point and comma read as their ASCII forms.
-char16_t narrow(char16_t c)
+char16_t Narrow(char16_t c)
 {
     if (c >= u'０' && c <= u'９')
         return static_cast<char16_t>(u'0' + (c - u'０'));
     switch (c) {
-    case u'＋': return u'+';
-    case u'－': return u'-';
-    case u'−': return u'-';
-    case u'．': return u'.';
-    case u'，': return u',';
-    case u'ｅ': return u'e';
-    case u'Ｅ': return u'E';
-    case u'　': return u' ';
-    default: return c;
+    case u'＋':
+        return u'+';
+    case u'－':
+        return u'-';
+    case u'−':
+        return u'-';
+    case u'．':
+        return u'.';
+    case u'，':
+        return u',';
+    case u'ｅ':
+        return u'e';
+    case u'Ｅ':
+        return u'E';
+    case u'　':
+        return u' ';
+    default:
+        return c;
     }
 }
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
@@ -43,12 +58,12 @@ std::optional<DecimalText> ReadDecimal(std::u16string_view text)
 {
     std::u16string s;
     for (char16_t c : text)
-        s += narrow(c);
+        s += Narrow(c);
     std::size_t i = 0;
     std::size_t end = s.size();
-    while (i < end && isBlank(s[i]))
+    while (i < end && IsBlank(s[i]))
         ++i;
-    while (end > i && isBlank(s[end - 1]))
+    while (end > i && IsBlank(s[end - 1]))
         --end;
 
     DecimalText result;
@@ -58,7 +73,7 @@ std::optional<DecimalText> ReadDecimal(std::u16string_view text)
     }
     bool anyDigit = false;
     std::int64_t exponent = 0;
-    for (; i < end && (isDigit(s[i]) || (s[i] == u',' && anyDigit)); ++i) {
+    for (; i < end && (IsDigit(s[i]) || (s[i] == u',' && anyDigit)); ++i) {
         if (s[i] == u',')
             continue;
         anyDigit = true;
@@ -66,7 +81,7 @@ std::optional<DecimalText> ReadDecimal(std::u16string_view text)
             result.digits += static_cast<char>(s[i]);
     }
     if (i < end && s[i] == u'.') {
-        for (++i; i < end && isDigit(s[i]); ++i) {
+        for (++i; i < end && IsDigit(s[i]); ++i) {
             anyDigit = true;
             --exponent;
             if (!result.digits.empty() || s[i] != u'0')
@@ -82,10 +97,10 @@ std::optional<DecimalText> ReadDecimal(std::u16string_view text)
             negativeExponent = s[i] == u'-';
             ++i;
         }
-        if (i == end || !isDigit(s[i]))
+        if (i == end || !IsDigit(s[i]))
             return std::nullopt;
         std::int64_t value = 0;
-        for (; i < end && isDigit(s[i]); ++i)
+        for (; i < end && IsDigit(s[i]); ++i)
             value = std::min<std::int64_t>(value * 10 + (s[i] - u'0'), 100000);
         exponent += negativeExponent ? -value : value;
     }

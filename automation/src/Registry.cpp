@@ -9,7 +9,7 @@ namespace {
 
 // Filled while the component libraries load; function-local so that the
 // order of the libraries' static initialisers does not matter.
-std::map<std::u16string, ObjectFactory, std::less<>> &registry()
+std::map<std::u16string, ObjectFactory, std::less<>> &RegisteredFactories()
 {
     static std::map<std::u16string, ObjectFactory, std::less<>> classes;
     return classes;
@@ -19,12 +19,12 @@ std::map<std::u16string, ObjectFactory, std::less<>> &registry()
 
 void RegisterClass(std::u16string progId, ObjectFactory factory)
 {
-    registry()[std::move(progId)] = std::move(factory);
+    RegisteredFactories()[std::move(progId)] = std::move(factory);
 }
 
 void UnregisterClass(std::u16string_view progId)
 {
-    auto &classes = registry();
+    auto &classes = RegisteredFactories();
     if (auto it = classes.find(progId); it != classes.end())
         classes.erase(it);
 }
@@ -32,14 +32,14 @@ void UnregisterClass(std::u16string_view progId)
 std::vector<std::u16string> RegisteredClasses()
 {
     std::vector<std::u16string> ids;
-    for (const auto &entry : registry())
+    for (const auto &entry : RegisteredFactories())
         ids.push_back(entry.first);
     return ids;
 }
 
 CreatedObject CreateObject(std::u16string_view progId)
 {
-    const auto &classes = registry();
+    const auto &classes = RegisteredFactories();
     const auto it = classes.find(progId);
     if (it == classes.end())
         Raise(errors::CannotCreateObject, std::u16string(progId));

@@ -6,7 +6,7 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 
-void appendUtf8(std::string &out, char32_t c)
+void AppendUtf8(std::string &out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -25,7 +25,7 @@ void appendUtf8(std::string &out, char32_t c)
     }
 }
 
-void appendUtf16(std::u16string &out, char32_t c)
+void AppendUtf16(std::u16string &out, char32_t c)
 {
     if (c < 0x10000) {
         out += static_cast<char16_t>(c);
@@ -37,7 +37,7 @@ void appendUtf16(std::u16string &out, char32_t c)
 }
 
 // Length of a UTF-8 sequence from its lead byte, 0 for a byte that cannot lead one.
-int sequenceLength(unsigned char lead)
+int SequenceLength(unsigned char lead)
 {
     if (lead < 0x80)
         return 1;
@@ -58,13 +58,14 @@ std::string ToUtf8(std::u16string_view text)
     out.reserve(text.size() * 3);
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c < 0xE000) {
             c = replacement;
         }
-        appendUtf8(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }
@@ -76,9 +77,9 @@ std::u16string FromUtf8(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = sequenceLength(lead);
+        const int length = SequenceLength(lead);
         if (length == 0 || i + length > text.size()) {
-            appendUtf16(out, replacement);
+            AppendUtf16(out, replacement);
             ++i;
             continue;
         }
@@ -91,11 +92,11 @@ std::u16string FromUtf8(std::string_view text)
         }
         const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
         if (!valid || overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-            appendUtf16(out, replacement);
+            AppendUtf16(out, replacement);
             ++i;
             continue;
         }
-        appendUtf16(out, c);
+        AppendUtf16(out, c);
         i += length;
     }
     return out;

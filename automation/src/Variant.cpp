@@ -13,37 +13,48 @@ namespace automation {
 
 namespace {
 
-[[noreturn]] void typeMismatch() { Raise(errors::TypeMismatch); }
-[[noreturn]] void invalidNull() { Raise(errors::InvalidUseOfNull); }
-[[noreturn]] void overflow() { Raise(errors::Overflow); }
-
-// The run time reads "True" and "False" in any letter case.
-bool equalsIgnoringCase(std::u16string_view text, std::u16string_view word)
+[[noreturn]] void RaiseTypeMismatch()
 {
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(),
-                                                    [&](char16_t a, char16_t b) { return lower(a) == lower(b); });
+    Raise(errors::TypeMismatch);
+}
+[[noreturn]] void RaiseInvalidNull()
+{
+    Raise(errors::InvalidUseOfNull);
+}
+[[noreturn]] void RaiseOverflow()
+{
+    Raise(errors::Overflow);
 }
 
-double parseDouble(const std::u16string &text)
+// The run time reads "True" and "False" in any letter case.
+bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view word)
+{
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    };
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(),
+                      [&](char16_t a, char16_t b) { return lower(a) == lower(b); });
+}
+
+double ParseDouble(const std::u16string &text)
 {
     const auto decimal = detail::ReadDecimal(text);
     if (!decimal)
-        typeMismatch();
+        RaiseTypeMismatch();
     const double value = decimal->ToDouble();
     if (!std::isfinite(value))
-        overflow();
+        RaiseOverflow();
     return value;
 }
 
 // Rounds halves to even and checks the range of the integer type.
-template<class Int>
-Int roundToInteger(double value)
+template <class Int> Int RoundToInteger(double value)
 {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
-        overflow();
+        RaiseOverflow();
     return static_cast<Int>(rounded);
 }
 
@@ -58,45 +69,54 @@ struct Operand
     double real = 0;
 };
 
-Operand operandOf(const Variant &v)
+Operand OperandOf(const Variant &v)
 {
     switch (v.VarType()) {
-    case Variant::Type::Empty: return {Rank::Integer, 0, {}, 0};
+    case Variant::Type::Empty:
+        return {Rank::Integer, 0, {}, 0};
     case Variant::Type::Integer:
-    case Variant::Type::Boolean: return {Rank::Integer, v.ToInteger(), {}, 0};
-    case Variant::Type::Long: return {Rank::Long, v.ToLong(), {}, 0};
-    case Variant::Type::Currency: return {Rank::Currency, 0, v.ToCurrency(), 0};
+    case Variant::Type::Boolean:
+        return {Rank::Integer, v.ToInteger(), {}, 0};
+    case Variant::Type::Long:
+        return {Rank::Long, v.ToLong(), {}, 0};
+    case Variant::Type::Currency:
+        return {Rank::Currency, 0, v.ToCurrency(), 0};
     case Variant::Type::Double:
-    case Variant::Type::String: return {Rank::Double, 0, {}, v.ToDouble()};
-    default: typeMismatch();
+    case Variant::Type::String:
+        return {Rank::Double, 0, {}, v.ToDouble()};
+    default:
+        RaiseTypeMismatch();
     }
 }
 
-double asDouble(const Operand &o)
+double AsDouble(const Operand &o)
 {
     switch (o.rank) {
     case Rank::Integer:
-    case Rank::Long: return static_cast<double>(o.integer);
-    case Rank::Currency: return o.currency.ToDouble();
-    case Rank::Double: return o.real;
+    case Rank::Long:
+        return static_cast<double>(o.integer);
+    case Rank::Currency:
+        return o.currency.ToDouble();
+    case Rank::Double:
+        return o.real;
     }
     return 0;
 }
 
-Currency asCurrency(const Operand &o)
+Currency AsCurrency(const Operand &o)
 {
     return o.rank == Rank::Currency ? o.currency : Currency::FromInt64(o.integer);
 }
 
-Variant checkedDouble(double value)
+Variant CheckedDouble(double value)
 {
     if (!std::isfinite(value))
-        overflow();
+        RaiseOverflow();
     return Variant(value);
 }
 
 // Integer results widen to Long and then to Double instead of failing.
-Variant integerResult(std::int64_t value, Rank rank)
+Variant IntegerResult(std::int64_t value, Rank rank)
 {
     if (rank == Rank::Integer && value >= INT16_MIN && value <= INT16_MAX)
         return Variant(static_cast<std::int16_t>(value));
@@ -107,28 +127,28 @@ Variant integerResult(std::int64_t value, Rank rank)
 
 enum class Op { Add, Subtract, Multiply };
 
-Variant arithmetic(const Variant &a, const Variant &b, Op op)
+Variant Arithmetic(const Variant &a, const Variant &b, Op op)
 {
     if (a.IsNull() || b.IsNull())
         return Variant::Null();
-    const Operand x = operandOf(a);
-    const Operand y = operandOf(b);
+    const Operand x = OperandOf(a);
+    const Operand y = OperandOf(b);
     const Rank rank = std::max(x.rank, y.rank);
     switch (rank) {
     case Rank::Integer:
     case Rank::Long: {
-        const std::int64_t value = op == Op::Add ? x.integer + y.integer
+        const std::int64_t value = op == Op::Add        ? x.integer + y.integer
                                    : op == Op::Subtract ? x.integer - y.integer
                                                         : x.integer * y.integer;
-        return integerResult(value, rank);
+        return IntegerResult(value, rank);
     }
     case Rank::Currency: {
-        const Currency p = asCurrency(x), q = asCurrency(y);
+        const Currency p = AsCurrency(x), q = AsCurrency(y);
         return Variant(op == Op::Add ? p + q : op == Op::Subtract ? p - q : p * q);
     }
     case Rank::Double: {
-        const double p = asDouble(x), q = asDouble(y);
-        return checkedDouble(op == Op::Add ? p + q : op == Op::Subtract ? p - q : p * q);
+        const double p = AsDouble(x), q = AsDouble(y);
+        return CheckedDouble(op == Op::Add ? p + q : op == Op::Subtract ? p - q : p * q);
     }
     }
     return {};
@@ -139,15 +159,24 @@ Variant arithmetic(const Variant &a, const Variant &b, Op op)
 Variant::Type Variant::VarType() const noexcept
 {
     switch (m_value.index()) {
-    case 0: return Type::Empty;
-    case 1: return Type::Null;
-    case 2: return Type::Integer;
-    case 3: return Type::Long;
-    case 4: return Type::Double;
-    case 5: return Type::Currency;
-    case 6: return Type::String;
-    case 7: return Type::Object;
-    default: return Type::Boolean;
+    case 0:
+        return Type::Empty;
+    case 1:
+        return Type::Null;
+    case 2:
+        return Type::Integer;
+    case 3:
+        return Type::Long;
+    case 4:
+        return Type::Double;
+    case 5:
+        return Type::Currency;
+    case 6:
+        return Type::String;
+    case 7:
+        return Type::Object;
+    default:
+        return Type::Boolean;
     }
 }
 
@@ -155,28 +184,39 @@ bool Variant::IsNumeric() const noexcept
 {
     switch (VarType()) {
     case Type::Null:
-    case Type::Object: return false;
+    case Type::Object:
+        return false;
     case Type::String: {
         // "1e400" has the form of a number but converts to none: the conversion overflows.
         const auto decimal = detail::ReadDecimal(std::get<std::u16string>(m_value));
         return decimal && std::isfinite(decimal->ToDouble());
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
 double Variant::ToDouble() const
 {
     switch (VarType()) {
-    case Type::Empty: return 0;
-    case Type::Null: invalidNull();
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Long: return std::get<std::int32_t>(m_value);
-    case Type::Double: return std::get<double>(m_value);
-    case Type::Currency: return std::get<Currency>(m_value).ToDouble();
-    case Type::String: return parseDouble(std::get<std::u16string>(m_value));
-    case Type::Boolean: return std::get<bool>(m_value) ? -1 : 0;
-    case Type::Object: typeMismatch();
+    case Type::Empty:
+        return 0;
+    case Type::Null:
+        RaiseInvalidNull();
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Long:
+        return std::get<std::int32_t>(m_value);
+    case Type::Double:
+        return std::get<double>(m_value);
+    case Type::Currency:
+        return std::get<Currency>(m_value).ToDouble();
+    case Type::String:
+        return ParseDouble(std::get<std::u16string>(m_value));
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? -1 : 0;
+    case Type::Object:
+        RaiseTypeMismatch();
     }
     return 0;
 }
@@ -184,29 +224,40 @@ double Variant::ToDouble() const
 std::int16_t Variant::ToInteger() const
 {
     switch (VarType()) {
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Currency: return roundToInteger<std::int16_t>(static_cast<double>(ToCurrency().Raw()) / Currency::Scale);
-    default: return roundToInteger<std::int16_t>(ToDouble());
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Currency:
+        return RoundToInteger<std::int16_t>(static_cast<double>(ToCurrency().Raw()) / Currency::Scale);
+    default:
+        return RoundToInteger<std::int16_t>(ToDouble());
     }
 }
 
 std::int32_t Variant::ToLong() const
 {
     switch (VarType()) {
-    case Type::Integer: return std::get<std::int16_t>(m_value);
-    case Type::Long: return std::get<std::int32_t>(m_value);
-    default: return roundToInteger<std::int32_t>(ToDouble());
+    case Type::Integer:
+        return std::get<std::int16_t>(m_value);
+    case Type::Long:
+        return std::get<std::int32_t>(m_value);
+    default:
+        return RoundToInteger<std::int32_t>(ToDouble());
     }
 }
 
 Currency Variant::ToCurrency() const
 {
     switch (VarType()) {
-    case Type::Currency: return std::get<Currency>(m_value);
-    case Type::Integer: return Currency(std::get<std::int16_t>(m_value));
-    case Type::Long: return Currency(std::get<std::int32_t>(m_value));
-    case Type::String: return Currency::Parse(std::get<std::u16string>(m_value));
-    default: return Currency::FromDouble(ToDouble());
+    case Type::Currency:
+        return std::get<Currency>(m_value);
+    case Type::Integer:
+        return Currency(std::get<std::int16_t>(m_value));
+    case Type::Long:
+        return Currency(std::get<std::int32_t>(m_value));
+    case Type::String:
+        return Currency::Parse(std::get<std::u16string>(m_value));
+    default:
+        return Currency::FromDouble(ToDouble());
     }
 }
 
@@ -216,9 +267,9 @@ bool Variant::ToBoolean() const
         return std::get<bool>(m_value);
     if (VarType() == Type::String) {
         const auto &text = std::get<std::u16string>(m_value);
-        if (equalsIgnoringCase(text, u"True"))
+        if (EqualsIgnoringCase(text, u"True"))
             return true;
-        if (equalsIgnoringCase(text, u"False"))
+        if (EqualsIgnoringCase(text, u"False"))
             return false;
     }
     if (VarType() == Type::Currency)
@@ -229,15 +280,24 @@ bool Variant::ToBoolean() const
 std::u16string Variant::ToString() const
 {
     switch (VarType()) {
-    case Type::Empty: return {};
-    case Type::Null: invalidNull();
-    case Type::Integer: return ToText(static_cast<double>(std::get<std::int16_t>(m_value)));
-    case Type::Long: return ToText(static_cast<double>(std::get<std::int32_t>(m_value)));
-    case Type::Double: return ToText(std::get<double>(m_value));
-    case Type::Currency: return std::get<Currency>(m_value).ToString();
-    case Type::String: return std::get<std::u16string>(m_value);
-    case Type::Boolean: return std::get<bool>(m_value) ? u"True" : u"False";
-    case Type::Object: typeMismatch();
+    case Type::Empty:
+        return {};
+    case Type::Null:
+        RaiseInvalidNull();
+    case Type::Integer:
+        return ToText(static_cast<double>(std::get<std::int16_t>(m_value)));
+    case Type::Long:
+        return ToText(static_cast<double>(std::get<std::int32_t>(m_value)));
+    case Type::Double:
+        return ToText(std::get<double>(m_value));
+    case Type::Currency:
+        return std::get<Currency>(m_value).ToString();
+    case Type::String:
+        return std::get<std::u16string>(m_value);
+    case Type::Boolean:
+        return std::get<bool>(m_value) ? u"True" : u"False";
+    case Type::Object:
+        RaiseTypeMismatch();
     }
     return {};
 }
@@ -245,7 +305,7 @@ std::u16string Variant::ToString() const
 std::shared_ptr<void> Variant::ToObject() const
 {
     if (VarType() != Type::Object)
-        typeMismatch();
+        RaiseTypeMismatch();
     return std::get<std::shared_ptr<void>>(m_value);
 }
 
@@ -256,17 +316,17 @@ Variant operator+(const Variant &a, const Variant &b)
     // Text joins text; Empty beside text counts as empty text.
     if ((aText && (bText || b.IsEmpty())) || (bText && a.IsEmpty()))
         return Variant(a.ToString() + b.ToString());
-    return arithmetic(a, b, Op::Add);
+    return Arithmetic(a, b, Op::Add);
 }
 
 Variant operator-(const Variant &a, const Variant &b)
 {
-    return arithmetic(a, b, Op::Subtract);
+    return Arithmetic(a, b, Op::Subtract);
 }
 
 Variant operator*(const Variant &a, const Variant &b)
 {
-    return arithmetic(a, b, Op::Multiply);
+    return Arithmetic(a, b, Op::Multiply);
 }
 
 Variant operator/(const Variant &a, const Variant &b)
@@ -277,7 +337,7 @@ Variant operator/(const Variant &a, const Variant &b)
     const double dividend = a.ToDouble();
     if (divisor == 0)
         Raise(errors::DivisionByZero);
-    return checkedDouble(dividend / divisor);
+    return CheckedDouble(dividend / divisor);
 }
 
 } // namespace automation

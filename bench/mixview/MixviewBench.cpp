@@ -4,7 +4,7 @@
 
 #include <mixview/Mixview.h>
 
-#include "SampleDesign.h"
+#include "MixviewSamples.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include <mixview/Mixview.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <controls/ControlRegistry.h>
 

@@ -8,8 +8,8 @@
 
 #include <controls/FlatButton.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <mixview/RefferenceAForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelFrame.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <mixview/Mixview.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <QImage>
 #include <QPixmap>

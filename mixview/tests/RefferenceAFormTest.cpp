@@ -1,7 +1,7 @@
 #include <mixview/RefferenceAForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <controls/Units.h>
 

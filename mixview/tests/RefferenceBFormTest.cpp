@@ -1,7 +1,7 @@
 #include <mixview/RefferenceBForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <terracore/CombinationCalcTable.h>
 #include <terracore/CombinationElement.h>

@@ -1,8 +1,8 @@
 #include <mixview/CombinationCalcModule.h>
 #include <mixview/RefferenceCForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include <mixview/RefferenceDForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 #include "TipcardForm.h"
 
 #include <controls/ControlRegistry.h>

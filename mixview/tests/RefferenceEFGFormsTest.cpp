@@ -2,8 +2,8 @@
 #include <mixview/RefferenceFForm.h>
 #include <mixview/RefferenceGForm.h>
 
+#include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "SampleDesign.h"
 
 #include <controls/Units.h>
 

@@ -3,7 +3,7 @@
 
 #include <mixview/Mixview.h>
 
-#include "SampleDesign.h"
+#include "MixviewSamples.h"
 #include "TipcardForm.h"
 
 #include <QApplication>

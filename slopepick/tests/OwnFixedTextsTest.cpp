@@ -7,7 +7,7 @@
 
 #include <mixview/RefferenceCForm.h>
 
-#include "SampleDesign.h"
+#include "MixviewSamples.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -6,7 +6,7 @@ namespace terracore {
 
 namespace {
 
-constexpr std::u16string_view Source = u"CombinationCalcTable";
+constexpr std::u16string_view Source = CombinationCalcTable::ErrorSource;
 constexpr automation::Currency Unset{automation::UnsetValue};
 
 /// Adds up `result(row)` over the rows in order and stops with −999 at the
@@ -29,42 +29,12 @@ automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<Combination
 
 } // namespace
 
-void CombinationCalcTable::Add(const std::shared_ptr<CombinationElement> &value)
-{
-    m_items.push_back(value);
-}
-
-std::shared_ptr<CombinationElement> CombinationCalcTable::AddNew()
-{
-    return detail::AppendNew(m_items);
-}
-
-std::int16_t CombinationCalcTable::Count() const
-{
-    return detail::CountOf(m_items.size(), Source);
-}
-
-std::shared_ptr<CombinationCalcTable> CombinationCalcTable::GetClone() const
-{
-    return detail::MakeClone(*this);
-}
-
-void CombinationCalcTable::Copy(const std::shared_ptr<CombinationCalcTable> &obj) const
-{
-    detail::AppendClones(*this, detail::Require(obj, Source), Source);
-}
-
-std::shared_ptr<CombinationElement> CombinationCalcTable::Item(std::int16_t index) const
-{
-    return detail::At(m_items, index, Source);
-}
-
 automation::Currency CombinationCalcTable::TotalA() const
 {
     if (Count() == 0)
         return Unset;
     automation::Currency sum{0};
-    for (const auto &row : m_items) {
+    for (const auto &row : Elements()) {
         const automation::Currency a = detail::Require(row, Source).A();
         detail::Calculating(Source, [&sum, a] { sum += a; });
     }
@@ -73,19 +43,19 @@ automation::Currency CombinationCalcTable::TotalA() const
 
 automation::Currency CombinationCalcTable::TotalWm2() const
 {
-    return SumUntilUnset(m_items, [](const CombinationElement &row) { return row.GetWm2(); });
+    return SumUntilUnset(Elements(), [](const CombinationElement &row) { return row.GetWm2(); });
 }
 
 automation::Currency CombinationCalcTable::TotalWm2WithoutDepth() const
 {
-    return SumUntilUnset(m_items,
+    return SumUntilUnset(Elements(),
                          [](const CombinationElement &row) { return row.GetWm2WithoutDepth().ToCurrency(); });
 }
 
 automation::Currency CombinationCalcTable::TotalWm3(automation::Currency theMaterialThickness) const
 {
     const automation::Variant thickness(theMaterialThickness);
-    return SumUntilUnset(m_items,
+    return SumUntilUnset(Elements(),
                          [&thickness](const CombinationElement &row) { return row.GetWm3(thickness); });
 }
 

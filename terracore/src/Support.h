@@ -66,12 +66,6 @@ template <class T> const T &At(const std::vector<T> &items, std::int16_t index, 
     return items[SlotOf(index, items.size(), source)];
 }
 
-/// Appends a new element with its initial values and hands out that very element.
-template <class T> std::shared_ptr<T> AppendNew(std::vector<std::shared_ptr<T>> &items)
-{
-    return items.emplace_back(std::make_shared<T>());
-}
-
 /// Appends clones of the elements of `from` to `to`, which is not emptied. The
 /// count is taken once before the first append, so copying a list into itself
 /// doubles it. A failing clone stops the copy; what was appended stays.

@@ -48,6 +48,34 @@ requires std::is_enum_v<E> E Make(std::type_identity<E>, int seed)
     return static_cast<E>(seed);
 }
 
+// The text a getter must show after its setter was given Make(seed), written
+// out from the seed alone.
+std::string Expected(std::type_identity<std::int16_t>, int seed)
+{
+    return std::to_string(seed);
+}
+std::string Expected(std::type_identity<std::int32_t>, int seed)
+{
+    return std::to_string(100000 + seed);
+}
+std::string Expected(std::type_identity<Currency>, int seed)
+{
+    return std::to_string(seed) + ".0125";
+}
+std::string Expected(std::type_identity<bool>, int seed)
+{
+    return seed % 2 == 1 ? "true" : "false";
+}
+std::string Expected(std::type_identity<std::u16string>, int seed)
+{
+    return "値" + std::to_string(seed);
+}
+template <class E>
+requires std::is_enum_v<E> std::string Expected(std::type_identity<E>, int seed)
+{
+    return std::to_string(seed);
+}
+
 std::string Show(std::int32_t value)
 {
     return std::to_string(value);
@@ -75,6 +103,7 @@ template <class T> struct Property
     std::string name;
     std::function<void(T &, int)> set;
     std::function<std::string(const T &)> show;
+    std::function<std::string(int)> expected;
 };
 
 template <class T, class Getter, class V>
@@ -83,7 +112,8 @@ Property<T> Prop(std::string name, Getter getter, void (T::*setter)(V))
     using Value = std::remove_cvref_t<V>;
     return {std::move(name),
             [setter](T &object, int seed) { (object.*setter)(Make(std::type_identity<Value>{}, seed)); },
-            [getter](const T &object) { return Show((object.*getter)()); }};
+            [getter](const T &object) { return Show((object.*getter)()); },
+            [](int seed) { return Expected(std::type_identity<Value>{}, seed); }};
 }
 
 #define PROP(Class, Name) Prop(#Name, &Class::Name, &Class::Set##Name)
@@ -213,8 +243,11 @@ template <> std::vector<Property<YearMonth>> Properties()
 #undef PROP
 
 template <class T> std::u16string_view ClassName();
-#define CLASS_NAME(C) \
-    template <> std::u16string_view ClassName<C>() { return u"" #C; }
+#define CLASS_NAME(C)                                                                                        \
+    template <> std::u16string_view ClassName<C>()                                                           \
+    {                                                                                                        \
+        return u"" #C;                                                                                       \
+    }
 CLASS_NAME(PlantProperties)
 CLASS_NAME(PlantInfoForWork)
 CLASS_NAME(UsedPlantInfo)
@@ -233,18 +266,18 @@ using PlainRecords = ::testing::Types<PlantProperties, PlantInfoForWork, UsedPla
                                       ObservationInfo, VegetationWorkInfo, MaterialInfo, CombinationElement>;
 TYPED_TEST_SUITE(PlainRecordTest, PlainRecords);
 
+// Every property gets a value of its own before any is read back, so a setter
+// that writes another property's field, or a getter that reads one, shows.
 TYPED_TEST(PlainRecordTest, SettersStoreWhatTheyAreGiven)
 {
     TypeParam record;
-    for (int base : {0, 7, 32767}) {
-        const auto properties = Properties<TypeParam>();
-        for (std::size_t i = 0; i < properties.size(); ++i) {
-            const int seed = base + static_cast<int>(i);
-            properties[i].set(record, seed);
-            TypeParam expected;
-            properties[i].set(expected, seed);
-            EXPECT_EQ(properties[i].show(record), properties[i].show(expected)) << properties[i].name;
-        }
+    const auto properties = Properties<TypeParam>();
+    for (int base : {0, 7, 32000}) {
+        for (std::size_t i = 0; i < properties.size(); ++i)
+            properties[i].set(record, base + static_cast<int>(i));
+        for (std::size_t i = 0; i < properties.size(); ++i)
+            EXPECT_EQ(properties[i].show(record), properties[i].expected(base + static_cast<int>(i)))
+                << properties[i].name;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "SampleDesign.h"
+#include "MixviewSamples.h"
 
 #include <terracore/CombinationCalcTable.h>
 #include <terracore/ObservationInfo.h>
