@@ -132,7 +132,9 @@ foreach(entry IN LISTS LIBRARIES)
     endif()
     set(type "${CMAKE_MATCH_1}")
     set(symbol "${CMAKE_MATCH_2}")
-    if(symbol MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+    # The linker's own symbols, and the indicator AddressSanitizer adds to
+    # each exported global (the global itself is checked on its own line).
+    if(symbol MATCHES "^(_init|_fini|_edata|_end|__bss_start)$" OR symbol MATCHES "^__odr_asan\\.")
       continue()
     endif()
     qualified_name("${symbol}" name)

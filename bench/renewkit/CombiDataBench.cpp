@@ -1,6 +1,9 @@
 // Saving and loading a full combination reference data file (32 767 items
-// with Japanese names), beside a baseline that reads the same bytes in one
-// read and decodes the fixed-width fields without objects or text conversion.
+// with Japanese names), beside two baselines: one that reads the same bytes
+// in one read and decodes the fixed-width fields without objects or text
+// conversion, and a direct one that does what a plain program would do:
+// one read, glibc's iconv over each name, a vector of plain records (and for
+// the save, the same records written with one buffered write).
 #include <renewkit/CombiDataUtil.h>
 
 #include <automation/Text.h>
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iconv.h>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -20,7 +24,8 @@
 namespace {
 
 constexpr int ItemCount = 32767;
-const char16_t *const Names[] = {u"ススキ", u"メドハギ", u"ヨモギ", u"イタドリ", u"ヤマハギ", u"コマツナギ", u"ケンタッキー31フェスク"};
+const char16_t *const Names[] = {
+    u"ススキ", u"メドハギ", u"ヨモギ", u"イタドリ", u"ヤマハギ", u"コマツナギ", u"ケンタッキー31フェスク"};
 
 std::shared_ptr<renewkit::CombiRefferenceList> FullList()
 {
@@ -40,7 +45,8 @@ std::shared_ptr<renewkit::CombiRefferenceList> FullList()
 std::string BenchFile()
 {
     static const std::string path =
-        (std::filesystem::temp_directory_path() / ("renewkit-bench-" + std::to_string(::getpid()) + ".dat")).string();
+        (std::filesystem::temp_directory_path() / ("renewkit-bench-" + std::to_string(::getpid()) + ".dat"))
+            .string();
     return path;
 }
 
@@ -96,8 +102,7 @@ void BM_SaveThenLoadCombiData(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-template<typename T>
-T Field(const char *&at)
+template <typename T> T Field(const char *&at)
 {
     T value;
     std::memcpy(&value, at, sizeof value);
@@ -136,11 +141,136 @@ void BM_BaselineDecode(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
 
-BENCHMARK(BM_BaselineDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAndReleaseCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveCombiData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveThenLoadCombiData)->Unit(benchmark::kMillisecond);
+/// A plain record of the direct baseline.
+struct PlainItem
+{
+    std::int32_t plantID;
+    std::int32_t plantClass;
+    std::u16string plantName;
+    std::int64_t factors[7];
+};
+
+/// One glibc converter per direction, as a plain program would keep them.
+class Iconv
+{
+public:
+    Iconv(const char *to, const char *from) : m_cd(::iconv_open(to, from)) {}
+    ~Iconv() { ::iconv_close(m_cd); }
+    Iconv(const Iconv &) = delete;
+    Iconv &operator=(const Iconv &) = delete;
+
+    /// Converts `size` bytes at `in` and appends the result to `out`.
+    void Append(const char *in, std::size_t size, std::string &out, std::size_t room)
+    {
+        const std::size_t start = out.size();
+        out.resize(start + room);
+        char *src = const_cast<char *>(in);
+        char *dst = out.data() + start;
+        std::size_t left = size;
+        std::size_t space = room;
+        ::iconv(m_cd, &src, &left, &dst, &space);
+        out.resize(start + room - space);
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+std::vector<PlainItem> DirectLoad(const std::string &path, Iconv &decoder)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(got);
+    const char *at = bytes.data();
+    at += Field<std::int16_t>(at) + 2; // the tag and the version
+    const std::int16_t count = Field<std::int16_t>(at);
+    std::vector<PlainItem> items(static_cast<std::size_t>(count));
+    std::string utf16;
+    for (PlainItem &item : items) {
+        at += Field<std::int16_t>(at) + 2;
+        item.plantID = Field<std::int32_t>(at);
+        item.plantClass = Field<std::int32_t>(at);
+        const std::int16_t nameLength = Field<std::int16_t>(at);
+        utf16.clear();
+        decoder.Append(at, static_cast<std::size_t>(nameLength), utf16,
+                       static_cast<std::size_t>(nameLength) * 2);
+        item.plantName.assign(reinterpret_cast<const char16_t *>(utf16.data()), utf16.size() / 2);
+        at += nameLength;
+        for (auto &factor : item.factors)
+            factor = Field<std::int64_t>(at);
+    }
+    return items;
+}
+
+template <typename T> void Put(std::string &out, T value)
+{
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof value);
+}
+
+void DirectSave(const std::string &path, const std::vector<PlainItem> &items, Iconv &encoder)
+{
+    std::string out;
+    out.reserve(items.size() * 100 + 32);
+    Put<std::int16_t>(out, 14);
+    out += "<CombiRefList>";
+    Put<std::int16_t>(out, 10);
+    Put<std::int16_t>(out, static_cast<std::int16_t>(items.size()));
+    std::string name;
+    for (const PlainItem &item : items) {
+        Put<std::int16_t>(out, 14);
+        out += "<CombiRefItem>";
+        Put<std::int16_t>(out, 10);
+        Put(out, item.plantID);
+        Put(out, item.plantClass);
+        name.clear();
+        encoder.Append(reinterpret_cast<const char *>(item.plantName.data()), item.plantName.size() * 2, name,
+                       item.plantName.size() * 2);
+        Put<std::int16_t>(out, static_cast<std::int16_t>(name.size()));
+        out += name;
+        for (const auto factor : item.factors)
+            Put(out, factor);
+    }
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    std::fwrite(out.data(), 1, out.size(), file);
+    std::fclose(file);
+}
+
+void BM_DirectBaselineLoad(benchmark::State &state)
+{
+    renewkit::SaveCombiData(BenchPath(), FullList());
+    Iconv decoder("UTF-16LE", "CP932");
+    for (auto _ : state) {
+        auto items = DirectLoad(BenchFile(), decoder);
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * ItemCount);
+}
+
+void BM_DirectBaselineSaveThenLoad(benchmark::State &state)
+{
+    renewkit::SaveCombiData(BenchPath(), FullList());
+    Iconv decoder("UTF-16LE", "CP932");
+    Iconv encoder("CP932", "UTF-16LE");
+    const std::vector<PlainItem> items = DirectLoad(BenchFile(), decoder);
+    for (auto _ : state) {
+        DirectSave(BenchFile(), items, encoder);
+        auto loaded = DirectLoad(BenchFile(), decoder);
+        benchmark::DoNotOptimize(loaded.data());
+    }
+    state.SetItemsProcessed(state.iterations() * ItemCount);
+}
+
+BENCHMARK(BM_DirectBaselineLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DirectBaselineSaveThenLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaselineDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndReleaseCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveThenLoadCombiData)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,14 +8,31 @@
 
 #include "FileTag.h"
 
-#include <automation/Error.h>
+#include <renewkit/Cp932.h>
 
+#include <cstring>
+#include <type_traits>
+
+#include <automation/Error.h>
 
 namespace renewkit {
 namespace {
 
 constexpr std::size_t FactorBytes = 7 * sizeof(std::int64_t);
 constexpr std::size_t HeadBytes = sizeof(std::int16_t) + 2 * sizeof(std::int32_t);
+/// The tag field, the version, PlantID, PlantClass and the name's length.
+constexpr std::size_t HeadFieldBytes = 2 + (sizeof CombiRefItemTagBytes - 1) + HeadBytes + 2;
+
+/// Stores `value` little-endian at `at`; the position after it.
+template <typename T> char *StoreLittle(char *at, T value)
+{
+    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        at[i] = static_cast<char>(bits & 0xFF);
+        bits = static_cast<std::make_unsigned_t<T>>(bits >> 8);
+    }
+    return at + sizeof(T);
+}
 
 automation::Currency CurrencyAt(const char *bytes, std::size_t index)
 {
@@ -58,28 +75,39 @@ bool ReadFactorsAtOnce(CombiRefferenceItem &item, std::int16_t fileNumber)
 
 } // namespace
 
-void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
-                                        std::int32_t /*formatVer*/)
+void CombiRefferenceItemSerz::Serialize(const std::shared_ptr<CombiRefferenceItem> &obj,
+                                        std::int16_t fileNumber, std::int32_t /*formatVer*/)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
-    ZtFileIO &io = ZtFileIO::Instance();
-    io.PutFileStr(fileNumber, CombiRefItemTag);
-    PutFileInt(fileNumber, CombiDataFormatVer);
-    PutFileLong(fileNumber, obj->PlantID());
-    PutFileLong(fileNumber, obj->PlantClass());
-    io.PutFileStr(fileNumber, obj->PlantName());
-    PutFileCur(fileNumber, obj->TreeA());
-    PutFileCur(fileNumber, obj->ShrubA());
-    PutFileCur(fileNumber, obj->GrassA());
-    PutFileCur(fileNumber, obj->B());
-    PutFileCur(fileNumber, obj->E());
-    PutFileCur(fileNumber, obj->F());
-    PutFileCur(fileNumber, obj->G());
+    BinaryFile &file = FileTable::Instance().Get(fileNumber);
+    // The record in three writes rather than twelve: the fields before the
+    // name, the name, the seven factors. The bytes are those of writing the
+    // fields one by one; a name the code page cannot hold fails before any
+    // byte of the record is written.
+    const std::string name = ToCp932(obj->PlantName());
+    if (name.size() > 32767)
+        automation::Raise(automation::errors::Overflow);
+    char head[HeadFieldBytes];
+    char *at = StoreLittle(head, static_cast<std::int16_t>(sizeof CombiRefItemTagBytes - 1));
+    std::memcpy(at, CombiRefItemTagBytes, sizeof CombiRefItemTagBytes - 1);
+    at += sizeof CombiRefItemTagBytes - 1;
+    at = StoreLittle(at, CombiDataFormatVer);
+    at = StoreLittle(at, obj->PlantID());
+    at = StoreLittle(at, obj->PlantClass());
+    StoreLittle(at, static_cast<std::int16_t>(name.size()));
+    file.Write(head, sizeof head);
+    file.Write(name.data(), name.size());
+    char factors[FactorBytes];
+    at = factors;
+    for (const automation::Currency value :
+         {obj->TreeA(), obj->ShrubA(), obj->GrassA(), obj->B(), obj->E(), obj->F(), obj->G()})
+        at = StoreLittle(at, value.Raw());
+    file.Write(factors, sizeof factors);
 }
 
-void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
-                                          std::int32_t /*formatVer*/)
+void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceItem> &obj,
+                                          std::int16_t fileNumber, std::int32_t /*formatVer*/)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);

@@ -18,8 +18,8 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path &target)
     return resolved.empty() ? target : resolved;
 }
 
-/// The directory entry of a rename reaches the disk too; a directory that
-/// cannot be synced still holds the renamed file, so errors are ignored.
+} // namespace
+
 void SyncDirectory(const std::filesystem::path &dir)
 {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -29,8 +29,6 @@ void SyncDirectory(const std::filesystem::path &dir)
     }
 }
 
-} // namespace
-
 bool FileReplacement::CanReplace(const std::filesystem::path &target)
 {
     struct stat info
@@ -38,7 +36,18 @@ bool FileReplacement::CanReplace(const std::filesystem::path &target)
     };
     if (::stat(target.c_str(), &info) != 0)
         return errno == ENOENT;
-    return S_ISREG(info.st_mode);
+    if (!S_ISREG(info.st_mode))
+        return false;
+    // The file must be reachable by a name in a directory, where the new file
+    // can be put beside it: not so for an open file reached through
+    // /proc/self/fd, whose link names no directory entry.
+    std::error_code error;
+    const std::filesystem::path name = std::filesystem::canonical(target, error);
+    struct stat resolved
+    {
+    };
+    return !error && ::stat(name.c_str(), &resolved) == 0 && resolved.st_dev == info.st_dev &&
+           resolved.st_ino == info.st_ino;
 }
 
 FileReplacement::FileReplacement(const std::filesystem::path &target) : m_target(ResolvedTarget(target))
@@ -74,7 +83,9 @@ void FileReplacement::Commit()
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
         RaiseFileError(errno, FileOp::Transfer);
     m_committed = true;
-    SyncDirectory(m_target.parent_path());
+    // The directory is not synced as well: the new file is on disk before the
+    // rename, and the rename is atomic, so after a power cut the name holds
+    // the old file or the new one, each whole. Syncing would only fix which.
 }
 
 } // namespace renewkit::detail

@@ -26,7 +26,8 @@ public:
     void Commit();
 
     /// Whether `target` can be replaced this way: a regular file, a link to
-    /// one, or a name not yet taken. A device such as /dev/null is written in place.
+    /// one, or a name not yet taken. A device such as /dev/null, or a file
+    /// known only by an open handle, is written in place.
     static bool CanReplace(const std::filesystem::path &target);
 
 private:
@@ -34,5 +35,9 @@ private:
     std::filesystem::path m_temp;
     bool m_committed = false;
 };
+
+/// Puts the entries of `dir` (a rename into it) on disk. A directory that
+/// cannot be synced still holds the renamed file, so errors are ignored.
+void SyncDirectory(const std::filesystem::path &dir);
 
 } // namespace renewkit::detail

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace renewkit;
 using automation::Currency;
 using renewkit::test::FileBuilder;
@@ -404,6 +407,15 @@ TEST_F(FailedSaveTest, SuccessfulSaveReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(fs::status(dir.Path("CombiData0.dat")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(test::Listing(dir.Path()), std::vector<std::string>{"CombiData0.dat"});
+}
+
+TEST_F(FailedSaveTest, FileKnownOnlyByAnOpenHandleIsWrittenInPlace)
+{
+    const int fd = ::memfd_create("CombiData0", 0);
+    ASSERT_GE(fd, 0);
+    SaveCombiData(automation::FromUtf8("/proc/self/fd/" + std::to_string(fd)), EightItems());
+    EXPECT_EQ(::lseek(fd, 0, SEEK_END), 740);
+    ::close(fd);
 }
 
 TEST_F(FailedSaveTest, SavingThroughALinkReplacesTheFileItPointsTo)

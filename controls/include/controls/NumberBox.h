@@ -66,7 +66,7 @@ protected:
 private:
     void Update();
 
-    class Private;
+    class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
 

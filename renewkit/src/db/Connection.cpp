@@ -1,0 +1,125 @@
+#include <renewkit/Connection.h>
+
+#include "DbError.h"
+#include "StatementText.h"
+
+#include <automation/Text.h>
+
+#include <sqlite3.h>
+
+#include <cctype>
+
+namespace renewkit {
+namespace {
+
+/// How long a statement waits for a file that another program is writing.
+constexpr int BusyTimeoutMs = 2000;
+
+/// The value of the key "Data Source" (any letter case) of a connection string.
+std::string DataSource(const std::string &connectionString)
+{
+    static constexpr std::string_view Key = "data source=";
+    std::size_t start = 0;
+    while (start <= connectionString.size()) {
+        std::size_t end = connectionString.find(';', start);
+        if (end == std::string::npos)
+            end = connectionString.size();
+        const std::string part = connectionString.substr(start, end - start);
+        std::string lower;
+        for (const char c : part.substr(0, Key.size()))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == Key)
+            return part.substr(Key.size());
+        start = end + 1;
+    }
+    return {};
+}
+
+} // namespace
+
+Connection::~Connection()
+{
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; Close reports to whoever calls it.
+    }
+}
+
+void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*password*/,
+                      std::int32_t /*options*/)
+{
+    if (m_db)
+        detail::RaiseDatabaseError(u"接続は既に開いています。");
+    const std::string path = DataSource(automation::ToUtf8(m_connectionString));
+    if (path.empty())
+        detail::RaiseDatabaseError(u"接続文字列にファイルがありません。");
+    sqlite3 *db = nullptr;
+    // Read and write, never create: a missing database is an error, not a
+    // new empty file. A connection is used by one thread only, so it takes
+    // no lock of its own around every call.
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        sqlite3_extended_result_codes(db, 1);
+        // Room for the pages of a large copy, so that a group of rows is
+        // written to the file once, at its end, not spilled part way.
+        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        // The engine reads the file only at the first statement: read it
+        // now, so that a file that is no database fails to open.
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            m_db = db;
+            return;
+        }
+    }
+    const std::u16string message = automation::FromUtf8(sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    detail::RaiseDatabaseError(message + u" (" + automation::FromUtf8(path) + u")");
+}
+
+void Connection::Execute(std::u16string_view commandText, std::int32_t /*options*/)
+{
+    if (!m_db)
+        detail::RaiseDatabaseError(u"接続が開いていません。");
+    const std::string statement = detail::EngineStatement(automation::ToUtf8(commandText));
+    detail::Check(m_db, sqlite3_exec(m_db, statement.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Connection::Close()
+{
+    if (!m_db)
+        return;
+    sqlite3 *db = m_db;
+    int committed = SQLITE_OK;
+    if (!sqlite3_get_autocommit(db))
+        committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const std::u16string message =
+        committed == SQLITE_OK ? std::u16string() : automation::FromUtf8(sqlite3_errmsg(db));
+    m_db = nullptr;
+    // Closed also when rowsets on it are still open: the file is let go when they are.
+    sqlite3_close_v2(db);
+    if (committed != SQLITE_OK)
+        detail::RaiseDatabaseError(message);
+}
+
+void Connection::BeginTrans()
+{
+    if (!m_db)
+        detail::RaiseDatabaseError(u"接続が開いていません。");
+    detail::Check(m_db, sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr));
+}
+
+void Connection::CommitTrans()
+{
+    if (!m_db)
+        detail::RaiseDatabaseError(u"接続が開いていません。");
+    detail::Check(m_db, sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr));
+}
+
+bool Connection::InTransaction() const noexcept
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+} // namespace renewkit
