@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs every test twice: once in a
-# warnings-as-errors build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then runs the main job as the README does;
-# finally runs the fuzzers for a bounded time.
+# Sets everything up, checks that the C++ files match .clang-format, then
+# builds and runs every test twice: once in a warnings-as-errors build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then runs the main job
+# as the README does; finally runs the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,6 +19,9 @@ run_suite() {
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
+
+echo "== formatting"
+bash scripts/check-format.sh
 
 echo "== build and test"
 run_suite "$build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -20,19 +20,21 @@ struct DoubleCase
     std::int64_t raw;
 };
 
-class CurrencyFromDouble : public ::testing::TestWithParam<DoubleCase> {};
+class CurrencyFromDouble : public ::testing::TestWithParam<DoubleCase>
+{
+};
 
 TEST_P(CurrencyFromDouble, RoundsToFourDecimalsHalvesToEven)
 {
     EXPECT_EQ(Currency::FromDouble(GetParam().value).Raw(), GetParam().raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyFromDouble,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrencyFromDouble,
     ::testing::Values(DoubleCase{"whole", 2.0, 20000}, DoubleCase{"unset", -999.0, -9990000},
-                      DoubleCase{"thirds", 0.56 * 100 / 3, 186667},
-                      DoubleCase{"halfDownToEven", 0.00125, 12}, DoubleCase{"halfUpToEven", 0.00375, 38},
-                      DoubleCase{"negativeHalf", -0.00125, -12}, DoubleCase{"tiny", 1e-9, 0},
-                      DoubleCase{"large", 1e14, 1000000000000000000}),
+                      DoubleCase{"thirds", 0.56 * 100 / 3, 186667}, DoubleCase{"halfDownToEven", 0.00125, 12},
+                      DoubleCase{"halfUpToEven", 0.00375, 38}, DoubleCase{"negativeHalf", -0.00125, -12},
+                      DoubleCase{"tiny", 1e-9, 0}, DoubleCase{"large", 1e14, 1000000000000000000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Currency, FromDoubleOutsideTheRangeOverflows)
@@ -84,20 +86,25 @@ struct ParseCase
     std::int64_t raw;
 };
 
-class CurrencyParse : public ::testing::TestWithParam<ParseCase> {};
+class CurrencyParse : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(CurrencyParse, ReadsDecimalText)
 {
     EXPECT_EQ(Currency::Parse(GetParam().text).Raw(), GetParam().raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurrencyParse,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurrencyParse,
     ::testing::Values(ParseCase{"plain", u"0.56", 5600}, ParseCase{"negative", u"-0.13", -1300},
                       ParseCase{"blanks", u"  12 ", 120000}, ParseCase{"exponent", u"1.5e2", 1500000},
-                      ParseCase{"fifthDecimalHalfEven", u"0.00005", 0}, ParseCase{"fifthDecimalUp", u"0.00015", 2},
+                      ParseCase{"fifthDecimalHalfEven", u"0.00005", 0},
+                      ParseCase{"fifthDecimalUp", u"0.00015", 2},
                       ParseCase{"fifthDecimalAboveHalf", u"0.000051", 1},
-                      ParseCase{"fullWidth", u"－１２．５", -125000}, ParseCase{"thousands", u"1,000", 10000000},
-                      ParseCase{"zero", u"-0.00", 0}, ParseCase{"max", u"922337203685477.5807", INT64_MAX},
+                      ParseCase{"fullWidth", u"－１２．５", -125000},
+                      ParseCase{"thousands", u"1,000", 10000000}, ParseCase{"zero", u"-0.00", 0},
+                      ParseCase{"max", u"922337203685477.5807", INT64_MAX},
                       ParseCase{"min", u"-922337203685477.5808", INT64_MIN}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -105,7 +112,8 @@ TEST(Currency, ParseRefusesNonNumbersAndOverflows)
 {
     for (const char16_t *text : {u"", u"  ", u"abc", u"1.2.3", u"12a", u"-", u"e5", u"1e", u"- 5"})
         EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::TypeMismatch);
-    for (const char16_t *text : {u"922337203685477.5808", u"1e20", u"99999999999999999999999", u"1e400", u"-1e400"})
+    for (const char16_t *text :
+         {u"922337203685477.5808", u"1e20", u"99999999999999999999999", u"1e400", u"-1e400"})
         EXPECT_EQ(ErrorNumberOf([text] { Currency::Parse(text); }), errors::Overflow);
 }
 

@@ -18,7 +18,9 @@ struct FormatCase
     const char16_t *expected;
 };
 
-class FormatNumberCases : public ::testing::TestWithParam<FormatCase> {};
+class FormatNumberCases : public ::testing::TestWithParam<FormatCase>
+{
+};
 
 TEST_P(FormatNumberCases, RoundsTheShortestDecimalFormHalvesAwayFromZero)
 {
@@ -26,21 +28,24 @@ TEST_P(FormatNumberCases, RoundsTheShortestDecimalFormHalvesAwayFromZero)
     EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberCases,
-    ::testing::Values(FormatCase{"half", 0.125, u"0.00", u"0.13"}, FormatCase{"negativeHalf", -0.125, u"0.00", u"-0.13"},
-                      FormatCase{"noExactBinary", 2.675, u"0.00", u"2.68"},
-                      FormatCase{"thirds", 100.0 / 180.0, u"0.00", u"0.56"},
-                      FormatCase{"padded", 2.0, u"0.00", u"2.00"}, FormatCase{"oneDecimal", 51.34019174590991, u"0.0", u"51.3"},
-                      FormatCase{"oneDecimalHalf", 0.05, u"0.0", u"0.1"}, FormatCase{"carry", 9.995, u"0.00", u"10.00"},
-                      FormatCase{"negativeToZero", -0.001, u"0.00", u"0.00"}, FormatCase{"whole", 2.5, u"0", u"3"},
-                      FormatCase{"tiny", 1e-300, u"0.00", u"0.00"}, FormatCase{"large", 123456789.125, u"0.00", u"123456789.13"},
-                      FormatCase{"grouping", 1234567.5, u"#,##0.0", u"1,234,567.5"},
-                      FormatCase{"literalSuffix", 51.3, u"0.0°", u"51.3°"},
-                      FormatCase{"unset", -999.0, u"0.00", u"-999.00"},
-                      FormatCase{"negativeNoExactBinary", -2.675, u"0.00", u"-2.68"},
-                      FormatCase{"negativeOneDecimalHalf", -0.05, u"0.0", u"-0.1"},
-                      FormatCase{"justBelowHalf", 0.12499999999999999, u"0.00", u"0.12"},
-                      FormatCase{"hugeNegative", -1e20, u"0.00", u"-100000000000000000000.00"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumberCases,
+    ::testing::Values(
+        FormatCase{"half", 0.125, u"0.00", u"0.13"}, FormatCase{"negativeHalf", -0.125, u"0.00", u"-0.13"},
+        FormatCase{"noExactBinary", 2.675, u"0.00", u"2.68"},
+        FormatCase{"thirds", 100.0 / 180.0, u"0.00", u"0.56"}, FormatCase{"padded", 2.0, u"0.00", u"2.00"},
+        FormatCase{"oneDecimal", 51.34019174590991, u"0.0", u"51.3"},
+        FormatCase{"oneDecimalHalf", 0.05, u"0.0", u"0.1"}, FormatCase{"carry", 9.995, u"0.00", u"10.00"},
+        FormatCase{"negativeToZero", -0.001, u"0.00", u"0.00"}, FormatCase{"whole", 2.5, u"0", u"3"},
+        FormatCase{"tiny", 1e-300, u"0.00", u"0.00"},
+        FormatCase{"large", 123456789.125, u"0.00", u"123456789.13"},
+        FormatCase{"grouping", 1234567.5, u"#,##0.0", u"1,234,567.5"},
+        FormatCase{"literalSuffix", 51.3, u"0.0°", u"51.3°"},
+        FormatCase{"unset", -999.0, u"0.00", u"-999.00"},
+        FormatCase{"negativeNoExactBinary", -2.675, u"0.00", u"-2.68"},
+        FormatCase{"negativeOneDecimalHalf", -0.05, u"0.0", u"-0.1"},
+        FormatCase{"justBelowHalf", 0.12499999999999999, u"0.00", u"0.12"},
+        FormatCase{"hugeNegative", -1e20, u"0.00", u"-100000000000000000000.00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Format, CurrencyUsesItsExactDigits)

@@ -1,7 +1,7 @@
 #include <automation/Error.h>
-#include <testsupport/AutomationTesting.h>
 #include <automation/Registry.h>
 #include <automation/Text.h>
+#include <testsupport/AutomationTesting.h>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,8 @@ TEST(Error, CarriesNumberSourceAndDescription)
     EXPECT_EQ(static_cast<std::uint32_t>(e.Number()), 0x800A0006u);
     EXPECT_EQ(e.Description(), u"オーバーフローしました。");
     EXPECT_NE(std::string(e.what()).find("0x800A0006"), std::string::npos);
-    const automation::Error own(automation::errors::ProjectError, u"CombiDataUtil", u"データネームが一致しません。");
+    const automation::Error own(automation::errors::ProjectError, u"CombiDataUtil",
+                                u"データネームが一致しません。");
     EXPECT_EQ(static_cast<std::uint32_t>(own.Number()), 0x8004FDE9u);
     EXPECT_EQ(own.Description(), u"データネームが一致しません。");
 }
@@ -53,7 +54,9 @@ TEST(Text, Utf8RoundTripKeepsJapaneseAndReplacesBrokenInput)
 {
     const std::u16string text = u"ヨモギ　1:0.8(=51.3°) 𠮷";
     EXPECT_EQ(automation::FromUtf8(automation::ToUtf8(text)), text);
-    EXPECT_EQ(automation::FromUtf8("a\xff" "b"), u"a\uFFFDb");
+    EXPECT_EQ(automation::FromUtf8("a\xff"
+                                   "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(automation::FromUtf8("\xe3\x81"), u"\uFFFD\uFFFD");
     EXPECT_EQ(automation::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xef\xbf\xbd");
 }

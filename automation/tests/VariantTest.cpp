@@ -44,7 +44,8 @@ TEST(Variant, DivisionGivesDoubleAndChecksTheDivisor)
     EXPECT_EQ(ErrorNumberOf([] { Variant(Currency(1)) / Variant(u"x"); }), errors::TypeMismatch);
     // Null propagates; the conversion of the result is what fails.
     EXPECT_TRUE((Variant(Currency(1)) / Variant::Null()).IsNull());
-    EXPECT_EQ(ErrorNumberOf([] { (Variant(Currency(1)) / Variant::Null()).ToCurrency(); }), errors::InvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { (Variant(Currency(1)) / Variant::Null()).ToCurrency(); }),
+              errors::InvalidUseOfNull);
 }
 
 TEST(Variant, ArithmeticTakesTheMorePreciseType)
@@ -74,7 +75,8 @@ TEST(Variant, IntegerConversionRoundsAndChecksSixteenBits)
     EXPECT_EQ(ErrorNumberOf([] { Variant(32767.5).ToInteger(); }), errors::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { Variant(Currency::Parse(u"32767.5")).ToInteger(); }), errors::Overflow);
     EXPECT_EQ(ErrorNumberOf([] { Variant(u"40000").ToInteger(); }), errors::Overflow);
-    EXPECT_EQ(ErrorNumberOf([] { Variant(std::numeric_limits<double>::quiet_NaN()).ToInteger(); }), errors::Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { Variant(std::numeric_limits<double>::quiet_NaN()).ToInteger(); }),
+              errors::Overflow);
 }
 
 TEST(Variant, BooleanTextIgnoresCase)

@@ -76,10 +76,9 @@ QString RangeText(automation::Currency low, automation::Currency high);
 
 /// Puts a Low/High pair into a grid cell: Low alone goes in as a number,
 /// the other forms as their range text.
-void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low,
-                                 std::int32_t high);
+void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low, std::int32_t high);
 void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
-                                 automation::Currency high);
+                  automation::Currency high);
 
 /// Size and font of a panel.
 void SetupPanel(QWidget *panel);
@@ -88,12 +87,11 @@ void SetupPanel(QWidget *panel);
 QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top);
 /// A right-aligned, dark grey 9-point caption (book captions and the
 /// user-plant caption).
-QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width,
-                                   int height);
+QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
 /// A grid in the panel's look, placed by a geometry in twips.
-controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows,
-                                              int left, int top, int width, int height);
+controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, int rows, int left, int top,
+                               int width, int height);
 
 /// The plant table of a panel, "ElementASpread": its heading rows stay in
 /// place while the plant rows scroll, and it scrolls only vertically.

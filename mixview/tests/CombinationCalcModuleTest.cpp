@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalcSiteCorrectionTest, ::testing::ValuesIn(case
 
 TEST(CalcSiteCorrection, PitchZeroIsADivisionByZero)
 {
-    testsupport::ExpectError([] { CalcSiteCorrection(*Site(u"0", SoilType::HardRock, Direction::South, u"800")); },
-                             automation::errors::DivisionByZero);
+    testsupport::ExpectError(
+        [] { CalcSiteCorrection(*Site(u"0", SoilType::HardRock, Direction::South, u"800")); },
+        automation::errors::DivisionByZero);
 }
 
 TEST(CalcSiteCorrection, MissingSiteIsAnObjectError)

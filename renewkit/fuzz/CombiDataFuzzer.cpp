@@ -16,7 +16,8 @@
 namespace {
 
 /// A file in memory, reached by a path as the updater reaches its files.
-struct MemoryFile {
+struct MemoryFile
+{
     int fd = ::memfd_create("combidata", 0);
     std::u16string path = automation::FromUtf8("/proc/self/fd/" + std::to_string(fd));
 

@@ -12,8 +12,8 @@
 
 namespace renewkit {
 
-void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceList> &obj, std::int16_t fileNumber,
-                                        std::int32_t formatVer)
+void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceList> &obj,
+                                        std::int16_t fileNumber, std::int32_t formatVer)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
@@ -26,8 +26,8 @@ void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceLis
         itemSerz.Serialize(obj->Item(static_cast<std::int16_t>(i)), fileNumber, formatVer);
 }
 
-void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceList> &obj, std::int16_t fileNumber,
-                                          std::int32_t formatVer)
+void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceList> &obj,
+                                          std::int16_t fileNumber, std::int32_t formatVer)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);

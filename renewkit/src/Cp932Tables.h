@@ -12,9 +12,10 @@ namespace renewkit::detail {
 /// The decoding of every byte and byte pair of code page 932, read once from
 /// the iconv converter: the code page is stateless, so each sequence always
 /// decodes alike, and a table spares a converter call per text.
-struct Cp932DecodeTable {
-    std::array<char16_t, 256> single{}; ///< 0: no character (or a lead byte)
-    std::array<bool, 256> lead{};       ///< first byte of a pair
+struct Cp932DecodeTable
+{
+    std::array<char16_t, 256> single{};                         ///< 0: no character (or a lead byte)
+    std::array<bool, 256> lead{};                               ///< first byte of a pair
     std::vector<char16_t> pairs = std::vector<char16_t>(65536); ///< by lead << 8 | trail; 0: no character
 };
 

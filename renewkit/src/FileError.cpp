@@ -15,20 +15,29 @@ std::int32_t NumberFor(int err, FileOp op)
     using namespace automation::errors;
     switch (err) {
     case ENOENT: // a missing file to read, or a missing directory to write in
-        return op == FileOp::OpenToRead ? FileNotFound : op == FileOp::OpenToWrite ? PathNotFound : PathFileAccessError;
-    case ENOTDIR: return PathNotFound;
+        return op == FileOp::OpenToRead    ? FileNotFound
+               : op == FileOp::OpenToWrite ? PathNotFound
+                                           : PathFileAccessError;
+    case ENOTDIR:
+        return PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: return PermissionDenied;
+    case ETXTBSY:
+        return PermissionDenied;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return DiskFull;
-    case EIO: return DeviceIOError;
+    case EFBIG:
+        return DiskFull;
+    case EIO:
+        return DeviceIOError;
     case EMFILE:
-    case ENFILE: return TooManyFiles;
-    case ENAMETOOLONG: return BadFileNameOrNumber;
-    default: return PathFileAccessError;
+    case ENFILE:
+        return TooManyFiles;
+    case ENAMETOOLONG:
+        return BadFileNameOrNumber;
+    default:
+        return PathFileAccessError;
     }
 }
 

@@ -12,15 +12,16 @@ namespace {
 constexpr std::int16_t DefaultShape = 0;
 constexpr std::int16_t HourglassShape = 11;
 
-struct ShapeName {
+struct ShapeName
+{
     std::int16_t number;
     Qt::CursorShape shape;
 };
 
 constexpr ShapeName Shapes[] = {
-    {1, Qt::ArrowCursor},     {2, Qt::CrossCursor},      {3, Qt::IBeamCursor},   {6, Qt::SizeBDiagCursor},
-    {7, Qt::SizeVerCursor},   {8, Qt::SizeFDiagCursor},  {9, Qt::SizeHorCursor}, {10, Qt::UpArrowCursor},
-    {11, Qt::WaitCursor},     {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},   {14, Qt::WhatsThisCursor},
+    {1, Qt::ArrowCursor},    {2, Qt::CrossCursor},      {3, Qt::IBeamCursor},   {6, Qt::SizeBDiagCursor},
+    {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor},  {9, Qt::SizeHorCursor}, {10, Qt::UpArrowCursor},
+    {11, Qt::WaitCursor},    {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},   {14, Qt::WhatsThisCursor},
     {15, Qt::SizeAllCursor},
 };
 

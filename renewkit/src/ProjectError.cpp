@@ -6,9 +6,8 @@ namespace renewkit {
 
 ProjectErrorException::ProjectErrorException(std::u16string source, std::u16string description,
                                              std::u16string helpFile, std::int32_t helpContext)
-    : automation::Error(automation::errors::ProjectError, std::move(source), std::move(description))
-    , m_helpFile(std::move(helpFile))
-    , m_helpContext(helpContext)
+    : automation::Error(automation::errors::ProjectError, std::move(source), std::move(description)),
+      m_helpFile(std::move(helpFile)), m_helpContext(helpContext)
 {
 }
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using testsupport::RaisedBy;
 using automation::Currency;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -50,7 +50,8 @@ TEST(CombiRefferenceItem, StartsUnset)
     EXPECT_EQ(item.PlantID(), -999);
     EXPECT_EQ(item.PlantClass(), 0);
     EXPECT_EQ(item.PlantName(), u"");
-    for (Currency value : {item.TreeA(), item.ShrubA(), item.GrassA(), item.B(), item.E(), item.F(), item.G()})
+    for (Currency value :
+         {item.TreeA(), item.ShrubA(), item.GrassA(), item.B(), item.E(), item.F(), item.G()})
         EXPECT_EQ(value, unset);
 }
 
@@ -95,7 +96,8 @@ TEST(CombiRefferenceList, ItemOutsideTheListIsOutOfRange)
     CombiRefferenceList list;
     list.AddNew();
     for (std::int16_t index : {0, 2, -1})
-        EXPECT_EQ(RaisedBy([&] { list.Item(index); }).Number(), automation::errors::SubscriptOutOfRange) << index;
+        EXPECT_EQ(RaisedBy([&] { list.Item(index); }).Number(), automation::errors::SubscriptOutOfRange)
+            << index;
 }
 
 TEST(CombiRefferenceList, CopyAppendsClonesAfterTheExistingItems)

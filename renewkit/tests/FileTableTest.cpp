@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace renewkit;
-using testsupport::RaisedBy;
 using renewkit::test::TempDir;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -67,7 +67,8 @@ TEST_F(FileTableTest, RunsOutOfNumbersAfter255Files)
     EXPECT_EQ(table.FreeFile(), 1);
 }
 
-struct OpenFailure {
+struct OpenFailure
+{
     const char *name;
     const char *path; ///< inside the test directory, which holds a regular file "plain"
     FileMode mode;
@@ -88,11 +89,12 @@ TEST_P(FileTableOpenFailure, RaisesThePlatformsFileError)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FileTableOpenFailure,
-    testing::Values(OpenFailure{"missingFile", "missing", FileMode::Input, automation::errors::FileNotFound},
-                    OpenFailure{"missingDirectory", "missing/log.txt", FileMode::Append, PathNotFound},
-                    OpenFailure{"underARegularFile", "plain/log.txt", FileMode::Output, PathNotFound},
-                    OpenFailure{"directoryToRead", ".", FileMode::Input, automation::errors::PathFileAccessError},
-                    OpenFailure{"directoryToWrite", ".", FileMode::Output, automation::errors::PathFileAccessError}),
+    testing::Values(
+        OpenFailure{"missingFile", "missing", FileMode::Input, automation::errors::FileNotFound},
+        OpenFailure{"missingDirectory", "missing/log.txt", FileMode::Append, PathNotFound},
+        OpenFailure{"underARegularFile", "plain/log.txt", FileMode::Output, PathNotFound},
+        OpenFailure{"directoryToRead", ".", FileMode::Input, automation::errors::PathFileAccessError},
+        OpenFailure{"directoryToWrite", ".", FileMode::Output, automation::errors::PathFileAccessError}),
     [](const testing::TestParamInfo<OpenFailure> &info) { return std::string(info.param.name); });
 
 TEST_F(FileTableTest, ReportsAFullDeviceWhenClosingAndFreesTheNumber)

@@ -12,11 +12,11 @@
 #include <optional>
 
 using namespace renewkit;
-using testsupport::RaisedBy;
 using renewkit::test::FileBuilder;
 using renewkit::test::FromHex;
 using renewkit::test::TempDir;
 using renewkit::test::ToHex;
+using testsupport::RaisedBy;
 
 namespace {
 
@@ -62,8 +62,8 @@ private:
 
 TEST_F(ZtFileIOTest, ReadsEachFieldLittleEndianAndMovesOn)
 {
-    const std::int16_t n = Reading(FromHex("19 FC FF FF"      // long −999
-                                           "FE FF"            // int −2
+    const std::int16_t n = Reading(FromHex("19 FC FF FF"             // long −999
+                                           "FE FF"                   // int −2
                                            "98 3A 00 00 00 00 00 00" // currency 1.5
                                            "00 00 00 00 00 00 F8 3F" // double 1.5
                                            "FF FF 00 00 01 00"       // true, false, true
@@ -84,7 +84,8 @@ TEST_F(ZtFileIOTest, ReadsEachFieldLittleEndianAndMovesOn)
 
 TEST_F(ZtFileIOTest, FieldCutShortByTheEndOfTheFileIsAnError)
 {
-    struct Row {
+    struct Row
+    {
         const char *hex;
         std::function<void(std::int16_t)> read;
     };
@@ -115,25 +116,25 @@ TEST_F(ZtFileIOTest, WritesTextAsByteLengthAndCodePageBytes)
     io.PutFileStr(n, u"ススキ");
     io.PutFileStr(n, u"");
     io.PutFileStr(n, u"<CombiRefItem>");
-    EXPECT_EQ(ToHex(Written()), ToHex(FileBuilder()
-                                          .Text(FromHex("83 58 83 58 83 4C"))
-                                          .Text("")
-                                          .Text("<CombiRefItem>")
-                                          .Bytes()));
+    EXPECT_EQ(
+        ToHex(Written()),
+        ToHex(FileBuilder().Text(FromHex("83 58 83 58 83 4C")).Text("").Text("<CombiRefItem>").Bytes()));
 }
 
 TEST_F(ZtFileIOTest, TextLongerThan32767BytesOverflowsAndWritesNothing)
 {
     const std::int16_t n = Writing();
     io.PutFileStr(n, std::u16string(16383, u'ス') + u"a"); // 32 767 bytes: the longest text
-    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, std::u16string(16384, u'ス')); }).Number(), automation::errors::Overflow);
+    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, std::u16string(16384, u'ス')); }).Number(),
+              automation::errors::Overflow);
     EXPECT_EQ(Written().size(), 2u + 32767u);
 }
 
 TEST_F(ZtFileIOTest, TextTheCodePageCannotHoldIsRefusedAndNotWritten)
 {
     const std::int16_t n = Writing();
-    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, u"Café"); }).Number(), automation::errors::InvalidProcedureCall);
+    EXPECT_EQ(RaisedBy([&] { io.PutFileStr(n, u"Café"); }).Number(),
+              automation::errors::InvalidProcedureCall);
     EXPECT_EQ(Written(), "");
 }
 

@@ -6,7 +6,6 @@
 
 #include <string_view>
 
-
 namespace terracore::testing {
 
 /// A currency value from its decimal text: Money(u"0.56").

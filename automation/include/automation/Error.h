@@ -11,7 +11,10 @@ namespace automation {
 /// HRESULTs of the errors the components raise. The platform's run-time
 /// errors are 0x800A0000 + the run-time number.
 namespace errors {
-constexpr std::int32_t RunTime(std::uint32_t n) { return static_cast<std::int32_t>(0x800A0000u + n); }
+constexpr std::int32_t RunTime(std::uint32_t n)
+{
+    return static_cast<std::int32_t>(0x800A0000u + n);
+}
 constexpr std::int32_t InvalidProcedureCall = RunTime(5);
 constexpr std::int32_t Overflow = RunTime(6);
 constexpr std::int32_t SubscriptOutOfRange = RunTime(9);

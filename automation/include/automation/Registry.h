@@ -19,8 +19,7 @@ struct CreatedObject
     std::type_index type = typeid(void);
 
     /// The object as T, or nullptr when it is of another class.
-    template<class T>
-    std::shared_ptr<T> As() const
+    template <class T> std::shared_ptr<T> As() const
     {
         return type == std::type_index(typeid(T)) ? std::static_pointer_cast<T>(object) : nullptr;
     }
@@ -41,11 +40,9 @@ AUTOMATION_EXPORT std::vector<std::u16string> RegisteredClasses();
 AUTOMATION_EXPORT CreatedObject CreateObject(std::u16string_view progId);
 
 /// Creates an object and checks its class: type mismatch when it is another one.
-template<class T>
-std::shared_ptr<T> CreateObjectAs(std::u16string_view progId);
+template <class T> std::shared_ptr<T> CreateObjectAs(std::u16string_view progId);
 
-template<class T>
-void RegisterCreatable(std::u16string progId)
+template <class T> void RegisterCreatable(std::u16string progId)
 {
     RegisterClass(std::move(progId), [] { return CreatedObject{std::make_shared<T>(), typeid(T)}; });
 }
@@ -58,8 +55,7 @@ struct ClassRegistrar
 
 [[noreturn]] AUTOMATION_EXPORT void RaiseTypeMismatchForCreate(std::u16string_view progId);
 
-template<class T>
-std::shared_ptr<T> CreateObjectAs(std::u16string_view progId)
+template <class T> std::shared_ptr<T> CreateObjectAs(std::u16string_view progId)
 {
     auto created = CreateObject(progId);
     auto object = created.As<T>();

@@ -18,9 +18,20 @@ namespace automation {
 class AUTOMATION_EXPORT Variant
 {
 public:
-    enum class Type : std::int32_t { Empty = 0, Null = 1, Integer = 2, Long = 3, Double = 5, Currency = 6,
-                                     String = 8, Object = 9, Boolean = 11 };
-    struct NullTag {};
+    enum class Type : std::int32_t {
+        Empty = 0,
+        Null = 1,
+        Integer = 2,
+        Long = 3,
+        Double = 5,
+        Currency = 6,
+        String = 8,
+        Object = 9,
+        Boolean = 11
+    };
+    struct NullTag
+    {
+    };
 
     Variant() noexcept = default;
     Variant(NullTag) noexcept : m_value(NullTag{}) {}
@@ -41,12 +52,12 @@ public:
     /// Numbers, Booleans, Empty and text that converts to a Double.
     bool IsNumeric() const noexcept;
 
-    std::int16_t ToInteger() const;  // rounds halves to even, overflow out of range
+    std::int16_t ToInteger() const; // rounds halves to even, overflow out of range
     std::int32_t ToLong() const;
     double ToDouble() const;
     Currency ToCurrency() const;
     bool ToBoolean() const;
-    std::u16string ToString() const; // VB text of the value; Empty gives ""
+    std::u16string ToString() const;        // VB text of the value; Empty gives ""
     std::shared_ptr<void> ToObject() const; // type mismatch unless Object
 
     /// Same type and same value (no conversions): for tests and containers.

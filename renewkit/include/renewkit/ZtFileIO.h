@@ -51,7 +51,9 @@ public:
     void PutFileStr(std::int16_t fileNumber, std::u16string_view str);
 
 private:
-    struct SharedTag {};
+    struct SharedTag
+    {
+    };
     constexpr explicit ZtFileIO(SharedTag) noexcept {}
     static BinaryFile &File(std::int16_t fileNumber) { return FileTable::Instance().Get(fileNumber); }
 

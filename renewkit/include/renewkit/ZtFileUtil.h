@@ -41,7 +41,9 @@ public:
     std::u16string GetFileExt(const std::u16string &fileName);
 
 private:
-    struct SharedTag {};
+    struct SharedTag
+    {
+    };
     explicit ZtFileUtil(SharedTag) noexcept {}
 };
 
