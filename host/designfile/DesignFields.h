@@ -3,8 +3,8 @@
 // The keys of a design file, one table per object of the file. A table says,
 // for each key in the order it is written, what the key holds, the range the
 // reader accepts, how the value is read into the record and how it is
-// written from it; the reader, the writer and editors of a design all work
-// from these tables.
+// written from it. The reader and the writer work from these tables alone,
+// and an editor of a design can take a key's range from them.
 
 #include "HostDesign.h"
 #include "JsonFields.h"
