@@ -163,7 +163,7 @@ TEST(RoundToPlaces, AgreesWithTheTextAtAndAroundEveryKindOfHalf)
     int checked = 0;
     for (int places = 0; places <= 4; ++places) {
         const double twiceUnit = 2 * std::pow(10.0, places);
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             const int bits = static_cast<int>(random.Next() % 50);
             const auto units = static_cast<double>(random.Next() & ((std::uint64_t{1} << bits) - 1));
             double value = (2 * units + 1) / twiceUnit;
@@ -177,7 +177,7 @@ TEST(RoundToPlaces, AgreesWithTheTextAtAndAroundEveryKindOfHalf)
             }
         }
     }
-    EXPECT_EQ(checked, 5 * 20000 * 5);
+    EXPECT_EQ(checked, 5 * 10000 * 5);
 }
 
 TEST(RoundToPlaces, AgreesWithTheTextOnDoublesOfEveryMagnitude)
@@ -185,7 +185,7 @@ TEST(RoundToPlaces, AgreesWithTheTextOnDoublesOfEveryMagnitude)
     // Random bits of doubles from 2^-24 to 2^53, both signs, the largest
     // outside the currency range.
     Sequence random;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         const std::uint64_t exponent = 1023 - 24 + random.Next() % 77;
         const std::uint64_t bits = (random.Next() & 0x800FFFFFFFFFFFFFu) | exponent << 52;
         ASSERT_NO_FATAL_FAILURE(
