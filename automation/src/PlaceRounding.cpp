@@ -4,7 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-// Rounding a double as its "0.00" text does, from the binary value alone.
+// Rounding a double as its text with a number of decimals ("0.00") does, from
+// the binary value alone.
 //
 // The text is the shortest decimal S that reads back as the double x; S is
 // rounded half away from zero. S and x lie in the interval of numbers that
@@ -28,7 +29,8 @@ constexpr int ExponentBias = 1075; // |x| = mantissa × 2^(biased exponent − 1
 
 // With |x| = mantissa × 2^-shift the neighbouring doubles are 2^-shift apart.
 // That is narrower than the spacing 10^-(places + 1) when 2^shift exceeds
-// 10^(places + 1); larger values (rare: above 2^35 to 2^49) go through the text.
+// 10^(places + 1); larger values (rare: from 2^36 at four places to 2^49 at
+// none) go through the text.
 constexpr int FewestShift[MostPlaces + 1] = {4, 7, 10, 14, 17};
 // Below 2^-20 the double and its shortest text are far under half a unit of
 // the fourth place: the result is 0.
