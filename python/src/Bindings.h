@@ -1,0 +1,110 @@
+#pragma once
+
+// What the parts of the module share: classes held by std::shared_ptr (a
+// Python object and the design hold the same C++ object), properties made
+// from a class's getter and setter, and the members every copyable class
+// has.
+
+#include "Conversions.h"
+#include "Enumerations.h"
+#include "TerracoreDocs.h"
+
+#include <pybind11/pybind11.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace terracore {
+class GreenData;
+class ReportInfo;
+class WorkInfo;
+} // namespace terracore
+
+namespace host {
+struct HostDesign;
+}
+
+namespace pyterracore {
+
+template <class T> using Class = py::class_<T, std::shared_ptr<T>>;
+
+/// Python's index `index` (from 0, negative from the end) of a list of
+/// `count` elements as the 1-based position of the C++ lists; IndexError
+/// outside the list.
+std::int16_t PositionOf(py::ssize_t index, std::int16_t count);
+
+/// The property `name` of `cls` from a getter and a setter of the C++ class.
+template <class Cls, class Get, class Set>
+void BindProperty(Cls &cls, const char *name, Get get, Set set, const char *doc)
+{
+    using T = typename Cls::type;
+    using Value = std::remove_cvref_t<std::invoke_result_t<Get, const T &>>;
+    using Py = Exposed<Value>;
+    cls.def_property(
+        name, [get](const T &self) { return Py::Out(std::invoke(get, self)); },
+        [set](T &self, typename Py::type value) { std::invoke(set, self, Py::In(std::move(value))); }, doc);
+}
+
+/// Binds every property the class's header declares, in its order.
+#define PYTERRACORE_PROPERTY(Cls, Name)                                                                      \
+    BindProperty(cls, #Name, &terracore::Cls::Name, &terracore::Cls::Set##Name, docs::Cls##_##Name);
+#define PYTERRACORE_BIND_PROPERTIES(Cls) PYTERRACORE_PROPERTIES_##Cls(PYTERRACORE_PROPERTY)
+
+/// copy.deepcopy of an object: its GetClone, whose deep copy ends where the
+/// class's own Copy shares a member (`Unshare` gives the clone its own).
+template <class T, class Unshare> void BindDeepCopy(Class<T> &cls, Unshare unshare)
+{
+    cls.def(
+        "__deepcopy__",
+        [unshare](const T &self, py::dict /*memo*/) {
+            auto clone = self.GetClone();
+            unshare(*clone);
+            return clone;
+        },
+        py::arg("memo"),
+        "An independent copy: GetClone, with its own copies also of what GetClone shares with the "
+        "original.");
+}
+
+template <class T> void BindDeepCopy(Class<T> &cls)
+{
+    BindDeepCopy(cls, [](T &) {});
+}
+
+/// A new object with its initial values, GetClone, Copy and copy.deepcopy.
+template <class T>
+Class<T> BindCopyable(py::module_ &m, const char *name, const char *doc, const char *cloneDoc,
+                      const char *copyDoc)
+{
+    Class<T> cls(m, name, doc);
+    cls.def(py::init<>(), "A new object with its initial values.");
+    cls.def("GetClone", &T::GetClone, cloneDoc);
+    cls.def("Copy", &T::Copy, py::arg("obj"), copyDoc);
+    return cls;
+}
+
+/// Gives the YearMonth and the IntegerList that WorkInfo and ReportInfo
+/// share with their originals after GetClone copies of their own.
+void UnshareWorkInfo(terracore::WorkInfo &clone);
+void UnshareReportInfo(terracore::ReportInfo &clone);
+void UnshareDocument(terracore::GreenData &clone);
+
+/// The run time's "object variable not set" (source HostDesign) when the
+/// design lacks a part or a plant that the host's code reaches.
+void RequireWhole(const host::HostDesign &host);
+
+// The parts of the module, bound in this order: a class is bound before
+// the classes whose members take or give it, so that signatures name it.
+void BindErrors(py::module_ &m, py::module_ &host);
+void BindEnumerations(py::module_ &m);
+void BindStructs(py::module_ &m);
+void BindPlantRecords(py::module_ &m);
+void BindIntegerList(py::module_ &m);
+void BindSiteRecords(py::module_ &m);
+void BindCalculation(py::module_ &m);
+void BindObjectLists(py::module_ &m);
+void BindDocument(py::module_ &m);
+void BindDesignFile(py::module_ &host);
+
+} // namespace pyterracore
