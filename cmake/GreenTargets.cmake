@@ -56,14 +56,18 @@ function(green_add_internal_library name)
 endfunction()
 
 # green_define_hidden_copy(<kind> [QT] [AUTOMOC] SOURCES <file>... [INCLUDE_DIRS <dir>...]
-#                          [PRIVATE_INCLUDE_DIRS <dir>...] [LIBRARIES <lib>...])
+#                          [PRIVATE_INCLUDE_DIRS <dir>...] [LIBRARIES <lib>...]
+#                          [DEFINITIONS <name>...])
 # Records how to build a hidden copy of <kind> (the fixed texts, the advice
 # window): sources that each library using them compiles into itself, so that
 # each library has its own tables and state and exports none of them. QT
 # builds the copy with the strict Qt text rules, AUTOMOC runs moc over it.
+# DEFINITIONS reach the copy and the target that links it (a library's
+# <NAME>_STATIC_DEFINE, so that its export macro exports nothing).
 function(green_define_hidden_copy kind)
-  cmake_parse_arguments(ARG "QT;AUTOMOC" "" "SOURCES;INCLUDE_DIRS;PRIVATE_INCLUDE_DIRS;LIBRARIES" ${ARGN})
-  foreach(key SOURCES INCLUDE_DIRS PRIVATE_INCLUDE_DIRS LIBRARIES QT AUTOMOC)
+  cmake_parse_arguments(ARG "QT;AUTOMOC" "" "SOURCES;INCLUDE_DIRS;PRIVATE_INCLUDE_DIRS;LIBRARIES;DEFINITIONS"
+    ${ARGN})
+  foreach(key SOURCES INCLUDE_DIRS PRIVATE_INCLUDE_DIRS LIBRARIES DEFINITIONS QT AUTOMOC)
     set_property(GLOBAL PROPERTY GREEN_HIDDEN_COPY_${kind}_${key} "${ARG_${key}}")
   endforeach()
   set_property(GLOBAL PROPERTY GREEN_HIDDEN_COPY_${kind}_DEFINED TRUE)
@@ -80,13 +84,14 @@ function(green_link_hidden_copy target)
       message(FATAL_ERROR "green_link_hidden_copy(${target}): no hidden copy '${kind}' is defined; "
         "its folder must be configured first (see green_component in CMakeLists.txt)")
     endif()
-    foreach(key SOURCES INCLUDE_DIRS PRIVATE_INCLUDE_DIRS LIBRARIES QT AUTOMOC)
+    foreach(key SOURCES INCLUDE_DIRS PRIVATE_INCLUDE_DIRS LIBRARIES DEFINITIONS QT AUTOMOC)
       get_property(${key} GLOBAL PROPERTY GREEN_HIDDEN_COPY_${kind}_${key})
     endforeach()
     set(copy ${target}_${kind})
     add_library(${copy} STATIC ${SOURCES})
     target_include_directories(${copy} PUBLIC ${INCLUDE_DIRS} PRIVATE ${PRIVATE_INCLUDE_DIRS})
     target_link_libraries(${copy} PUBLIC ${LIBRARIES})
+    target_compile_definitions(${copy} PUBLIC ${DEFINITIONS})
     set_target_properties(${copy} PROPERTIES
       CXX_VISIBILITY_PRESET hidden
       VISIBILITY_INLINES_HIDDEN ON

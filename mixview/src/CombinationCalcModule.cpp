@@ -2,8 +2,6 @@
 
 #include <mixview/MathFuncs.h>
 
-#include "PanelFrame.h"
-
 #include <automation/Error.h>
 #include <automation/Format.h>
 
@@ -28,6 +26,15 @@ const Currency One = Currency::FromRaw(10000);
 const Currency c0_9 = Currency::FromRaw(9000);
 const Currency c0_8 = Currency::FromRaw(8000);
 const Currency c0_7 = Currency::FromRaw(7000);
+
+// The routine has no widgets, so that a host can derive C without the
+// panels; it checks its design's parts itself.
+template <class T> const T &Need(const std::shared_ptr<T> &object)
+{
+    if (!object)
+        automation::Raise(automation::errors::ObjectVariableNotSet);
+    return *object;
+}
 } // namespace
 
 Currency SlopeAngle(Currency aSlopePitch)
@@ -40,8 +47,8 @@ Currency SlopeAngle(Currency aSlopePitch)
 
 SiteCorrection CalcSiteCorrection(const terracore::GreenData &greenData)
 {
-    const auto &site = frame::Need(greenData.SiteCondition());
-    const auto &observation = frame::Need(greenData.ObservationInfo());
+    const auto &site = Need(greenData.SiteCondition());
+    const auto &observation = Need(greenData.ObservationInfo());
     const bool hardRock = site.SoilType() == terracore::SoilType::HardRock;
 
     SiteCorrection result;
