@@ -44,17 +44,21 @@ template <class List> void RequireElements(const std::shared_ptr<List> &list)
 // The host's code takes a design as it reads one: every part and every
 // plant present. A script may have set any of them to None; that is the
 // run time's "object variable not set" here, not a crash in the host's code.
-void RequireWhole(const HostDesign &host)
+void RequireParts(const terracore::GreenData &design)
 {
-    RequirePart(host.design != nullptr);
-    const auto &design = *host.design;
     RequirePart(design.WorkInfo() && design.SiteCondition() && design.ObservationInfo() &&
                 design.VegetationWorkInfo() && design.ReportInfo() && design.FoundationWorkInfo());
-    RequireElements(host.plantProperties);
     RequireElements(design.CombinationCalcTable());
     RequireElements(design.UsedPlants());
     RequireElements(design.Materials());
     RequireElements(design.PlantInfoForWorks());
+}
+
+void RequireWhole(const HostDesign &host)
+{
+    RequirePart(host.design != nullptr);
+    RequireParts(*host.design);
+    RequireElements(host.plantProperties);
 }
 
 namespace {

@@ -30,7 +30,7 @@ template <class E> struct EnumName;
     template <> inline constexpr bool IsEnumeration<terracore::E> = true;                                    \
     template <> struct EnumName<terracore::E>                                                                \
     {                                                                                                        \
-        static constexpr auto name = py::detail::const_name(#E " | int");                                    \
+        static constexpr auto name = py::detail::const_name("terracore." #E " | int");                       \
     };
 PYTERRACORE_ENUMERATIONS(PYTERRACORE_ENUM_TRAITS)
 #undef PYTERRACORE_ENUM_TRAITS

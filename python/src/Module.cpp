@@ -24,6 +24,8 @@ PYBIND11_MODULE(_terracore, m)
     BindCalculation(m);
     BindObjectLists(m);
     BindDocument(m);
+    BindSiteCorrection(m);
     BindDesignFile(host);
+    BindHostCalculation(host);
     m.attr("__name__") = "terracore._terracore";
 }

@@ -12,7 +12,8 @@ without a second list to keep.
     header_bindings.py OUTPUT HEADER...
 
 Recognised, as the headers are written (clang-formatted):
-  /// comment lines       the doc of the declaration that follows them
+  /// comment lines       the doc of the declaration that follows them (of
+                          each function of a group without blank lines)
   class|struct X { ... }  a scope; X_Member names its members
   enum class E : T { A = 0, ... };
   T Name() const ...      with `void SetName(` in the same class: a property
@@ -97,9 +98,13 @@ class Header:
                 if pending_scope[1] == "struct":
                     self.fields.setdefault(pending_scope[0], [])
                 doc = []
+            elif stripped.startswith(("using ", "typedef ")):
+                doc = []
             elif stripped and not stripped.startswith(("//", "#", "public:", "private:", "protected:")):
                 self.member(scope_name, scopes, code, doc)
-                doc = []
+                # One comment may stand over several functions in a row.
+                if scopes:
+                    doc = []
             elif not stripped.startswith("//"):
                 doc = []
             opened, closed = code.count("{"), code.count("}")
