@@ -11,6 +11,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -99,6 +100,9 @@ void RequireParts(const terracore::GreenData &design);
 // The parts of the module, bound in this order: a class is bound before
 // the classes whose members take or give it, so that signatures name it.
 void BindErrors(py::module_ &m, py::module_ &host);
+/// Sets the Python error of a C++ exception as the module's calls do, for
+/// code that the C API calls directly.
+void SetPythonError(std::exception_ptr thrown);
 void BindEnumerations(py::module_ &m);
 void BindStructs(py::module_ &m);
 void BindPlantRecords(py::module_ &m);

@@ -32,33 +32,24 @@ void RequirePart(bool present)
         automation::Raise(automation::errors::ObjectVariableNotSet, u"HostDesign");
 }
 
-template <class List> void RequireElements(const std::shared_ptr<List> &list)
-{
-    RequirePart(list != nullptr);
-    for (std::int16_t i = 1; i <= list->Count(); ++i)
-        RequirePart(list->Item(i) != nullptr);
-}
-
 } // namespace
 
-// The host's code takes a design as it reads one: every part and every
-// plant present. A script may have set any of them to None; that is the
-// run time's "object variable not set" here, not a crash in the host's code.
+// The host's code takes a design as it reads one: every part present. A
+// script may have set any of them to None; that is the run time's "object
+// variable not set" here, not a crash in the host's code. (The lists' own
+// elements are always there: Add refuses None.)
 void RequireParts(const terracore::GreenData &design)
 {
     RequirePart(design.WorkInfo() && design.SiteCondition() && design.ObservationInfo() &&
-                design.VegetationWorkInfo() && design.ReportInfo() && design.FoundationWorkInfo());
-    RequireElements(design.CombinationCalcTable());
-    RequireElements(design.UsedPlants());
-    RequireElements(design.Materials());
-    RequireElements(design.PlantInfoForWorks());
+                design.VegetationWorkInfo() && design.ReportInfo() && design.FoundationWorkInfo() &&
+                design.CombinationCalcTable() && design.UsedPlants() && design.Materials() &&
+                design.PlantInfoForWorks());
 }
 
 void RequireWhole(const HostDesign &host)
 {
-    RequirePart(host.design != nullptr);
+    RequirePart(host.design && host.plantProperties);
     RequireParts(*host.design);
-    RequireElements(host.plantProperties);
 }
 
 namespace {
@@ -175,7 +166,9 @@ void BindHostDesign(py::module_ &g)
                               h->design->UsedPlants()->Item(h->design->UsedPlants()->Count()),
                               OverridesView{h, h->overrides.size() - 1}};
         },
-        py::arg("host"), docs::AddPlant);
+        py::arg("host"),
+        "Appends a plant to every list of `host`, each entry with its initial values, and returns the "
+        "new entries.");
 }
 
 } // namespace

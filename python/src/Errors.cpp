@@ -12,7 +12,7 @@ namespace {
 
 // Defined in Python so that it is an ordinary exception class with its
 // three values as attributes.
-constexpr const char *ErrorClass = R"py(
+constexpr const char *ErrorDefinition = R"py(
 class Error(Exception):
     """An error of the run time: an HRESULT (number, the signed 32-bit value
     that C++ gives as Number()), the name of the raising class (source) and
@@ -30,13 +30,31 @@ class Error(Exception):
         return f"{self.source}: {self.description} ({code})" if self.source else f"{self.description} ({code})"
 )py";
 
+PyObject *&ErrorClass()
+{
+    static PyObject *error = nullptr;
+    return error;
+}
+
+PyObject *&DesignErrorClass()
+{
+    static PyObject *error = nullptr;
+    return error;
+}
+
+void RaiseInPython(const automation::Error &e)
+{
+    const py::object raised = py::handle(ErrorClass())(e.Number(), e.Source(), e.Description());
+    PyErr_SetObject(ErrorClass(), raised.ptr());
+}
+
 } // namespace
 
 void BindErrors(py::module_ &m, py::module_ &host)
 {
     py::dict scope;
     scope["__name__"] = "terracore";
-    py::exec(ErrorClass, scope);
+    py::exec(ErrorDefinition, scope);
     static PyObject *const error = py::object(scope["Error"]).release().ptr();
     m.attr("Error") = py::handle(error);
 
@@ -61,16 +79,32 @@ void BindErrors(py::module_ &m, py::module_ &host)
         PyErr_NewExceptionWithDoc("terracore.greenhost.DesignError", docs::DesignError, nullptr, nullptr);
     host.attr("DesignError") = py::handle(designError);
 
+    ErrorClass() = error;
+    DesignErrorClass() = designError;
     py::register_exception_translator([](std::exception_ptr thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const automation::Error &e) {
-            py::object raised = py::handle(error)(e.Number(), e.Source(), e.Description());
-            PyErr_SetObject(error, raised.ptr());
+            RaiseInPython(e);
         } catch (const host::DesignError &e) {
-            PyErr_SetString(designError, e.what());
+            PyErr_SetString(DesignErrorClass(), e.what());
         }
     });
+}
+
+void SetPythonError(std::exception_ptr thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (py::error_already_set &e) {
+        e.restore();
+    } catch (const automation::Error &e) {
+        RaiseInPython(e);
+    } catch (const std::exception &e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    } catch (...) {
+        PyErr_SetString(PyExc_RuntimeError, "unknown C++ exception");
+    }
 }
 
 } // namespace pyterracore

@@ -2,7 +2,10 @@
 
 #include <terracore/Terracore.h>
 
+#include <pybind11/stl.h>
+
 #include <string>
+#include <vector>
 
 namespace pyterracore {
 
@@ -11,29 +14,72 @@ namespace {
 using namespace terracore;
 
 // Walks a list by position, so that it sees elements appended meanwhile,
-// as iterating a Python list does.
-template <class List> struct ListIterator
+// as iterating a Python list does. A type of the C API rather than a bound
+// class: its end is a plain NULL, where a bound __next__ would throw and
+// catch a C++ exception at the end of every loop.
+struct ListIterator
 {
-    std::shared_ptr<List> list;
-    std::int32_t next = 1;
+    PyObject_HEAD PyObject *list;
+    std::int32_t next;
+    PyObject *(*step)(PyObject *list, std::int32_t &next);
 };
 
-template <class List> void BindIterator(py::module_ &m, const std::string &listName)
+void DeallocateIterator(PyObject *self)
 {
-    py::class_<ListIterator<List>>(m, ("_" + listName + "Iterator").c_str())
-        .def("__iter__", [](ListIterator<List> &self) -> ListIterator<List> & { return self; })
-        .def("__next__", [](ListIterator<List> &self) {
-            if (self.next > self.list->Count())
-                throw py::stop_iteration();
-            return self.list->Item(static_cast<std::int16_t>(self.next++));
-        });
+    PyTypeObject *type = Py_TYPE(self);
+    Py_XDECREF(reinterpret_cast<ListIterator *>(self)->list);
+    type->tp_free(self);
+    Py_DECREF(type);
+}
+
+PyObject *NextOf(PyObject *self)
+{
+    auto *it = reinterpret_cast<ListIterator *>(self);
+    return it->step(it->list, it->next);
+}
+
+PyTypeObject *IteratorType()
+{
+    static PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void *>(DeallocateIterator)},
+                                  {Py_tp_iter, reinterpret_cast<void *>(PyObject_SelfIter)},
+                                  {Py_tp_iternext, reinterpret_cast<void *>(NextOf)},
+                                  {0, nullptr}};
+    static PyType_Spec spec = {"terracore._ListIterator", sizeof(ListIterator), 0, Py_TPFLAGS_DEFAULT, slots};
+    // Kept for the life of the process, as the module is.
+    static PyTypeObject *const type = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
+    return type;
+}
+
+// The element at position `next` of the list, then the next position; NULL
+// after the last one, or with the Python error of a failure.
+template <class List> PyObject *Step(PyObject *list, std::int32_t &next)
+{
+    try {
+        const List &items = py::cast<const List &>(py::handle(list));
+        if (next > items.Count())
+            return nullptr;
+        return py::cast(items.Item(static_cast<std::int16_t>(next++))).release().ptr();
+    } catch (...) {
+        SetPythonError(std::current_exception());
+        return nullptr;
+    }
+}
+
+template <class List> py::object IteratorOf(py::handle list)
+{
+    auto *it = PyObject_New(ListIterator, IteratorType());
+    if (!it)
+        throw py::error_already_set();
+    it->list = list.inc_ref().ptr();
+    it->next = 1;
+    it->step = &Step<List>;
+    return py::reinterpret_steal<py::object>(reinterpret_cast<PyObject *>(it));
 }
 
 // The members every list has, in Python's terms beside its own: len(),
 // [i] from 0 (negative from the end), slices, iteration and append.
 template <class List> Class<List> BindSequence(py::module_ &m, const char *name, const char *doc)
 {
-    BindIterator<List>(m, name);
     Class<List> cls(m, name, doc);
     cls.def(py::init<>(), "A new, empty list.");
     cls.def("GetClone", &List::GetClone, docs::ObjectList_GetClone);
@@ -53,13 +99,13 @@ template <class List> Class<List> BindSequence(py::module_ &m, const char *name,
             py::ssize_t start = 0, stop = 0, step = 0, length = 0;
             if (!slice.compute(self.Count(), &start, &stop, &step, &length))
                 throw py::error_already_set();
-            py::list items;
+            std::vector<decltype(self.Item(1))> items;
             for (py::ssize_t k = 0; k < length; ++k)
-                items.append(self.Item(static_cast<std::int16_t>(start + k * step + 1)));
+                items.push_back(self.Item(static_cast<std::int16_t>(start + k * step + 1)));
             return items;
         },
         py::arg("index"), "The elements of a slice, as a Python list.");
-    cls.def("__iter__", [](const std::shared_ptr<List> &self) { return ListIterator<List>{self}; });
+    cls.def("__iter__", [](py::handle self) { return IteratorOf<List>(self); });
     cls.def(
         "__deepcopy__", [](const List &self, py::dict) { return self.GetClone(); }, py::arg("memo"),
         "An independent copy: GetClone.");
@@ -70,8 +116,16 @@ template <class List> void BindObjectList(py::module_ &m, const char *name, cons
 {
     Class<List> cls = BindSequence<List>(m, name, doc);
     cls.def("AddNew", &List::AddNew, docs::ObjectList_AddNew);
-    cls.def("Add", &List::Add, py::arg("value"), docs::ObjectList_Add);
-    cls.def("append", &List::Add, py::arg("value"), "Add(value).");
+    // A list filled from Python holds objects only: None is refused here, so
+    // that every element the host's code walks is there.
+    using Element = typename decltype(std::declval<const List &>().Item(1))::element_type;
+    const auto add = [](List &self, py::handle value) {
+        if (value.is_none())
+            throw py::type_error("a list holds objects: None cannot be added");
+        self.Add(value.cast<std::shared_ptr<Element>>());
+    };
+    cls.def("Add", add, py::arg("value"), docs::ObjectList_Add);
+    cls.def("append", add, py::arg("value"), "Add(value).");
 }
 
 } // namespace

@@ -12,10 +12,16 @@ terracore.Error with the error's number and its Japanese text.
 """
 
 import collections.abc as _abc
+import decimal as _decimal
 import sys as _sys
+import typing as _typing
 
 from ._terracore import *  # noqa: F401,F403 - the module is this package's contents
 from ._terracore import errors, greenhost
+
+#: What a parameter of variant type takes (CombinationElement.GetWm3): None
+#: for Empty, Null, bool, int, float, Decimal or str.
+Variant = _typing.Union[int, float, _decimal.Decimal, str, bool, NullType, None]  # noqa: F405
 
 # `import terracore.greenhost` and `from terracore.errors import Overflow`.
 _sys.modules[__name__ + ".greenhost"] = greenhost

@@ -1,0 +1,207 @@
+// A design of 100 plants computed from Python with the terracore package,
+// beside the same calls made in C++ (goal: Python within 2× C++). Three
+// jobs: the design as greenhost computes it (the factors derived from the
+// design and the seeding-rate table built) with its totals read; the same
+// with every plant's seed per m², per m³ and to order read as well; and the
+// library's own calls row by row (GetWm2, GetWm2WithoutDepth and GetWm3 of
+// each row, then the four totals). Each figure read in Python is a call and
+// a new Decimal, which cost more than the calculation that gives it.
+// --benchmark_enable_random_interleaving=true runs them side by side.
+
+#include "DesignReader.h"
+#include "FactorDerivation.h"
+#include "SeedTable.h"
+
+#include <terracore/Terracore.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+#include <pybind11/embed.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace {
+
+constexpr int Plants = 100;
+
+// The tree sample with its five plants repeated to `count`, each named apart.
+QByteArray DesignOf(int count)
+{
+    QFile file(QStringLiteral(SAMPLES_DIR "/tree-cut-slope.json"));
+    file.open(QIODevice::ReadOnly);
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray five = root.value(QStringLiteral("plants")).toArray();
+    QJsonArray plants;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject plant = five.at(i % five.size()).toObject();
+        const QString name = plant.value(QStringLiteral("plantName")).toString() + QString::number(i + 1);
+        plant.insert(QStringLiteral("plantName"), name);
+        plants.append(plant);
+    }
+    root.insert(QStringLiteral("plants"), plants);
+    return QJsonDocument(root).toJson();
+}
+
+// What a script does, in the module's terms.
+constexpr const char *Script = R"py(
+from terracore import greenhost
+
+def design(host):
+    greenhost.ApplyFactors(host)
+    table = greenhost.BuildSeedTable(host)
+    return table.totalWm2, table.totalWm3, table.totalMixQuantity, table.totalOrderKg
+
+def design_figures(host):
+    greenhost.ApplyFactors(host)
+    table = greenhost.BuildSeedTable(host)
+    figures = [(row.wm2, row.wm3, row.orderKg) for row in table.rows]
+    return figures, table.totalWm2, table.totalWm3, table.totalMixQuantity, table.totalOrderKg
+
+def row_by_row(host, thickness):
+    greenhost.ApplyFactors(host)
+    table = host.design.CombinationCalcTable
+    for row in table:
+        row.GetWm2()
+        row.GetWm2WithoutDepth()
+        row.GetWm3(thickness)
+    return table.TotalA, table.TotalWm2, table.TotalWm2WithoutDepth, table.TotalWm3(thickness)
+)py";
+
+automation::Currency Totals(const host::SeedTable &table)
+{
+    return table.totalWm2 + table.totalWm3 + table.totalMixQuantity + table.totalOrderKg;
+}
+
+automation::Currency Design(const host::HostDesign &host)
+{
+    host::ApplyFactors(host);
+    return Totals(host::BuildSeedTable(host));
+}
+
+automation::Currency DesignFigures(const host::HostDesign &host)
+{
+    host::ApplyFactors(host);
+    const host::SeedTable table = host::BuildSeedTable(host);
+    automation::Currency sum;
+    for (const host::SeedTableRow &row : table.rows)
+        sum += row.wm2 + row.wm3 + row.orderKg;
+    return sum + Totals(table);
+}
+
+automation::Currency RowByRow(const host::HostDesign &host, std::int16_t thickness)
+{
+    host::ApplyFactors(host);
+    const auto &table = *host.design->CombinationCalcTable();
+    const automation::Variant perM3(thickness);
+    automation::Currency sum;
+    for (std::int16_t i = 1; i <= table.Count(); ++i) {
+        const auto row = table.Item(i);
+        sum += row->GetWm2() + row->GetWm2WithoutDepth().ToCurrency() + row->GetWm3(perM3);
+    }
+    return sum + table.TotalA() + table.TotalWm2() + table.TotalWm2WithoutDepth() +
+           table.TotalWm3(automation::Currency(thickness));
+}
+
+struct PythonDesign
+{
+    py::object design;
+    py::object designFigures;
+    py::object rowByRow;
+    py::object host;
+};
+
+PythonDesign LoadInPython()
+{
+    py::dict scope;
+    py::exec(Script, scope);
+    const QByteArray json = DesignOf(Plants);
+    py::object host = py::module_::import("terracore.greenhost")
+                          .attr("ReadDesignJson")(py::bytes(json.constData(), json.size()), "bench.json");
+    return {scope["design"], scope["design_figures"], scope["row_by_row"], host};
+}
+
+host::HostDesign DesignInCpp()
+{
+    return host::ReadDesignJson(DesignOf(Plants), QStringLiteral("bench.json"));
+}
+
+void BM_DesignInCpp(benchmark::State &state)
+{
+    const host::HostDesign host = DesignInCpp();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Design(host));
+}
+
+void BM_DesignInPython(benchmark::State &state)
+{
+    const PythonDesign python = LoadInPython();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(python.design(python.host).ptr());
+}
+
+void BM_DesignFiguresInCpp(benchmark::State &state)
+{
+    const host::HostDesign host = DesignInCpp();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignFigures(host));
+}
+
+void BM_DesignFiguresInPython(benchmark::State &state)
+{
+    const PythonDesign python = LoadInPython();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(python.designFigures(python.host).ptr());
+}
+
+void BM_RowByRowInCpp(benchmark::State &state)
+{
+    const host::HostDesign host = DesignInCpp();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RowByRow(host, 5));
+}
+
+void BM_RowByRowInPython(benchmark::State &state)
+{
+    const PythonDesign python = LoadInPython();
+    const py::int_ thickness(5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(python.rowByRow(python.host, thickness).ptr());
+}
+
+double Smallest(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+void Runs(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", Smallest);
+}
+
+BENCHMARK(BM_DesignInCpp)->Apply(Runs);
+BENCHMARK(BM_DesignInPython)->Apply(Runs);
+BENCHMARK(BM_DesignFiguresInCpp)->Apply(Runs);
+BENCHMARK(BM_DesignFiguresInPython)->Apply(Runs);
+BENCHMARK(BM_RowByRowInCpp)->Apply(Runs);
+BENCHMARK(BM_RowByRowInPython)->Apply(Runs);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    py::scoped_interpreter python;
+    py::module_::import("sys").attr("path").attr("insert")(0, PACKAGE_DIR);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
