@@ -119,10 +119,10 @@ template <class List> void BindObjectList(py::module_ &m, const char *name, cons
     // A list filled from Python holds objects only: None is refused here, so
     // that every element the host's code walks is there.
     using Element = typename decltype(std::declval<const List &>().Item(1))::element_type;
-    const auto add = [](List &self, py::handle value) {
-        if (value.is_none())
+    const auto add = [](List &self, const std::shared_ptr<Element> &value) {
+        if (!value)
             throw py::type_error("a list holds objects: None cannot be added");
-        self.Add(value.cast<std::shared_ptr<Element>>());
+        self.Add(value);
     };
     cls.def("Add", add, py::arg("value"), docs::ObjectList_Add);
     cls.def("append", add, py::arg("value"), "Add(value).");

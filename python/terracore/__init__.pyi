@@ -1058,9 +1058,9 @@ class MaterialInfoList:
         """An independent copy: GetClone."""
     def AddNew(self) -> terracore.MaterialInfo:
         """Appends a new element with its initial values and returns that very element."""
-    def Add(self, value: handle) -> None:
+    def Add(self, value: terracore.MaterialInfo) -> None:
         """Appends the very element given (no copy)."""
-    def append(self, value: handle) -> None:
+    def append(self, value: terracore.MaterialInfo) -> None:
         """Add(value)."""
     def index(self, value: object, start: int = 0, stop: int | None = None) -> int: ...
     def count(self, value: object) -> int: ...
@@ -1098,9 +1098,9 @@ class PlantInfoForWorkList:
         """An independent copy: GetClone."""
     def AddNew(self) -> terracore.PlantInfoForWork:
         """Appends a new element with its initial values and returns that very element."""
-    def Add(self, value: handle) -> None:
+    def Add(self, value: terracore.PlantInfoForWork) -> None:
         """Appends the very element given (no copy)."""
-    def append(self, value: handle) -> None:
+    def append(self, value: terracore.PlantInfoForWork) -> None:
         """Add(value)."""
     def index(self, value: object, start: int = 0, stop: int | None = None) -> int: ...
     def count(self, value: object) -> int: ...
@@ -1138,9 +1138,9 @@ class UsedPlantInfoList:
         """An independent copy: GetClone."""
     def AddNew(self) -> terracore.UsedPlantInfo:
         """Appends a new element with its initial values and returns that very element."""
-    def Add(self, value: handle) -> None:
+    def Add(self, value: terracore.UsedPlantInfo) -> None:
         """Appends the very element given (no copy)."""
-    def append(self, value: handle) -> None:
+    def append(self, value: terracore.UsedPlantInfo) -> None:
         """Add(value)."""
     def index(self, value: object, start: int = 0, stop: int | None = None) -> int: ...
     def count(self, value: object) -> int: ...
@@ -1179,9 +1179,9 @@ class PlantPropertiesList:
         """An independent copy: GetClone."""
     def AddNew(self) -> terracore.PlantProperties:
         """Appends a new element with its initial values and returns that very element."""
-    def Add(self, value: handle) -> None:
+    def Add(self, value: terracore.PlantProperties) -> None:
         """Appends the very element given (no copy)."""
-    def append(self, value: handle) -> None:
+    def append(self, value: terracore.PlantProperties) -> None:
         """Add(value)."""
     def index(self, value: object, start: int = 0, stop: int | None = None) -> int: ...
     def count(self, value: object) -> int: ...
@@ -1220,9 +1220,9 @@ class CombinationCalcTable:
         """An independent copy: GetClone."""
     def AddNew(self) -> terracore.CombinationElement:
         """Appends a new element with its initial values and returns that very element."""
-    def Add(self, value: handle) -> None:
+    def Add(self, value: terracore.CombinationElement) -> None:
         """Appends the very element given (no copy)."""
-    def append(self, value: handle) -> None:
+    def append(self, value: terracore.CombinationElement) -> None:
         """Add(value)."""
     @property
     def TotalA(self) -> decimal.Decimal:

@@ -44,11 +44,11 @@ SEQUENCE_MEMBERS = {
 }
 
 
-def accepted_type(text):
+def accepted_type(text, none=True):
     """What a parameter takes: a currency value also as int or float, and an
-    object also as None (no object)."""
+    object also as None (no object), except where `none` says otherwise."""
     text = re.sub(r"\bdecimal\.Decimal\b", "decimal.Decimal | int | float", text)
-    if re.fullmatch(r"(terracore\.)?[A-Z]\w*", text) and text.split(".")[-1] not in ENUMS:
+    if none and re.fullmatch(r"(terracore\.)?[A-Z]\w*", text) and text.split(".")[-1] not in ENUMS:
         text += " | None"
     return text
 
@@ -113,7 +113,7 @@ def split_parameters(text):
     return parts
 
 
-def parameters(text, here, method):
+def parameters(text, here, method, none=True):
     out = []
     for k, part in enumerate(split_parameters(text)):
         name, _, rest = part.partition(": ")
@@ -121,7 +121,7 @@ def parameters(text, here, method):
             out.append("self")
             continue
         annotation, _, default = rest.partition(" = ")
-        annotation = accepted_type(python_type(annotation, here))
+        annotation = accepted_type(python_type(annotation, here), none)
         if default:
             if default == "None" and "None" not in annotation:
                 annotation += " | None"
@@ -137,7 +137,9 @@ def function_stub(name, function, here, indent, method):
     for _, params, result, doc in found:
         if len(found) > 1:
             lines.append(f"{indent}@overload")
-        head = f"{indent}def {name}({parameters(params, here, method)}) -> {python_type(result, here)}:"
+        # A list takes objects only.
+        accepted = parameters(params, here, method, none=name not in ("Add", "append"))
+        head = f"{indent}def {name}({accepted}) -> {python_type(result, here)}:"
         body = docstring(doc, indent + "    ")
         lines.extend([head] + body if body else [head + " ..."])
     return lines
