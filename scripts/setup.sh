@@ -23,6 +23,10 @@ packages=(
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
+  # The Python module terracore (python/): pybind11 and the headers of
+  # Debian's Python to build it, pytest for its tests, mypy's stubtest for
+  # its type stubs.
+  pybind11-dev python3-dev python3-pytest python3-mypy
 )
 
 missing=()
