@@ -10,13 +10,10 @@
 #include "DesignReader.h"
 #include "FactorDerivation.h"
 #include "HeadlessJob.h"
+#include "RepeatedDesign.h"
 #include "SeedTable.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,27 +34,9 @@ namespace {
 
 const QString TreeSample = QStringLiteral(SAMPLES_DIR "/tree-cut-slope.json");
 
-// The tree sample with its five plants repeated to `count`, each named apart.
-QByteArray DesignOf(int count)
-{
-    QFile file(TreeSample);
-    file.open(QIODevice::ReadOnly);
-    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonArray five = root.value(QStringLiteral("plants")).toArray();
-    QJsonArray plants;
-    for (int i = 0; i < count; ++i) {
-        QJsonObject plant = five.at(i % five.size()).toObject();
-        const QString name = plant.value(QStringLiteral("plantName")).toString() + QString::number(i + 1);
-        plant.insert(QStringLiteral("plantName"), name);
-        plants.append(plant);
-    }
-    root.insert(QStringLiteral("plants"), plants);
-    return QJsonDocument(root).toJson();
-}
-
 void BM_LoadDeriveCompute(benchmark::State &state)
 {
-    const QByteArray json = DesignOf(static_cast<int>(state.range(0)));
+    const QByteArray json = bench::RepeatedDesign(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         host::HostDesign design = host::ReadDesignJson(json, QStringLiteral("bench.json"));
         host::ApplyFactors(design);

@@ -10,14 +10,10 @@
 
 #include "DesignReader.h"
 #include "FactorDerivation.h"
+#include "RepeatedDesign.h"
 #include "SeedTable.h"
 
 #include <terracore/Terracore.h>
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <benchmark/benchmark.h>
 #include <pybind11/embed.h>
@@ -30,24 +26,6 @@ namespace py = pybind11;
 namespace {
 
 constexpr int Plants = 100;
-
-// The tree sample with its five plants repeated to `count`, each named apart.
-QByteArray DesignOf(int count)
-{
-    QFile file(QStringLiteral(SAMPLES_DIR "/tree-cut-slope.json"));
-    file.open(QIODevice::ReadOnly);
-    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonArray five = root.value(QStringLiteral("plants")).toArray();
-    QJsonArray plants;
-    for (int i = 0; i < count; ++i) {
-        QJsonObject plant = five.at(i % five.size()).toObject();
-        const QString name = plant.value(QStringLiteral("plantName")).toString() + QString::number(i + 1);
-        plant.insert(QStringLiteral("plantName"), name);
-        plants.append(plant);
-    }
-    root.insert(QStringLiteral("plants"), plants);
-    return QJsonDocument(root).toJson();
-}
 
 // What a script does, in the module's terms.
 constexpr const char *Script = R"py(
@@ -121,7 +99,7 @@ PythonDesign LoadInPython()
 {
     py::dict scope;
     py::exec(Script, scope);
-    const QByteArray json = DesignOf(Plants);
+    const QByteArray json = bench::RepeatedDesign(Plants);
     py::object host = py::module_::import("terracore.greenhost")
                           .attr("ReadDesignJson")(py::bytes(json.constData(), json.size()), "bench.json");
     return {scope["design"], scope["design_figures"], scope["row_by_row"], host};
@@ -129,7 +107,7 @@ PythonDesign LoadInPython()
 
 host::HostDesign DesignInCpp()
 {
-    return host::ReadDesignJson(DesignOf(Plants), QStringLiteral("bench.json"));
+    return host::ReadDesignJson(bench::RepeatedDesign(Plants), QStringLiteral("bench.json"));
 }
 
 void BM_DesignInCpp(benchmark::State &state)

@@ -30,6 +30,13 @@ template <class S> py::class_<S> Struct(py::module_ &m, const char *name, const 
 
 } // namespace
 
+// A plain record with every property its header declares.
+#define PYTERRACORE_RECORD(Cls)                                                                              \
+    {                                                                                                        \
+        auto cls = Record<Cls>(m, #Cls, docs::Cls, docs::Cls##_GetClone, docs::Cls##_Copy);                  \
+        PYTERRACORE_BIND_PROPERTIES(Cls)                                                                     \
+    }
+
 void BindStructs(py::module_ &m)
 {
 #define PYTERRACORE_FIELD(S, Name)                                                                           \
@@ -57,26 +64,10 @@ void BindStructs(py::module_ &m)
 
 void BindPlantRecords(py::module_ &m)
 {
-    {
-        auto cls = Record<PlantProperties>(m, "PlantProperties", docs::PlantProperties,
-                                           docs::PlantProperties_GetClone, docs::PlantProperties_Copy);
-        PYTERRACORE_BIND_PROPERTIES(PlantProperties)
-    }
-    {
-        auto cls = Record<PlantInfoForWork>(m, "PlantInfoForWork", docs::PlantInfoForWork,
-                                            docs::PlantInfoForWork_GetClone, docs::PlantInfoForWork_Copy);
-        PYTERRACORE_BIND_PROPERTIES(PlantInfoForWork)
-    }
-    {
-        auto cls = Record<UsedPlantInfo>(m, "UsedPlantInfo", docs::UsedPlantInfo,
-                                         docs::UsedPlantInfo_GetClone, docs::UsedPlantInfo_Copy);
-        PYTERRACORE_BIND_PROPERTIES(UsedPlantInfo)
-    }
-    {
-        auto cls = Record<MaterialInfo>(m, "MaterialInfo", docs::MaterialInfo, docs::MaterialInfo_GetClone,
-                                        docs::MaterialInfo_Copy);
-        PYTERRACORE_BIND_PROPERTIES(MaterialInfo)
-    }
+    PYTERRACORE_RECORD(PlantProperties)
+    PYTERRACORE_RECORD(PlantInfoForWork)
+    PYTERRACORE_RECORD(UsedPlantInfo)
+    PYTERRACORE_RECORD(MaterialInfo)
 }
 
 void UnshareWorkInfo(WorkInfo &clone)
@@ -108,28 +99,10 @@ void BindSiteRecords(py::module_ &m)
         BindDeepCopy(cls, UnshareWorkInfo);
         PYTERRACORE_BIND_PROPERTIES(WorkInfo)
     }
-    {
-        auto cls = Record<SiteCondition>(m, "SiteCondition", docs::SiteCondition,
-                                         docs::SiteCondition_GetClone, docs::SiteCondition_Copy);
-        PYTERRACORE_BIND_PROPERTIES(SiteCondition)
-    }
-    {
-        auto cls = Record<ObservationInfo>(m, "ObservationInfo", docs::ObservationInfo,
-                                           docs::ObservationInfo_GetClone, docs::ObservationInfo_Copy);
-        PYTERRACORE_BIND_PROPERTIES(ObservationInfo)
-    }
-    {
-        auto cls =
-            Record<VegetationWorkInfo>(m, "VegetationWorkInfo", docs::VegetationWorkInfo,
-                                       docs::VegetationWorkInfo_GetClone, docs::VegetationWorkInfo_Copy);
-        PYTERRACORE_BIND_PROPERTIES(VegetationWorkInfo)
-    }
-    {
-        auto cls =
-            Record<FoundationWorkInfo>(m, "FoundationWorkInfo", docs::FoundationWorkInfo,
-                                       docs::FoundationWorkInfo_GetClone, docs::FoundationWorkInfo_Copy);
-        PYTERRACORE_BIND_PROPERTIES(FoundationWorkInfo)
-    }
+    PYTERRACORE_RECORD(SiteCondition)
+    PYTERRACORE_RECORD(ObservationInfo)
+    PYTERRACORE_RECORD(VegetationWorkInfo)
+    PYTERRACORE_RECORD(FoundationWorkInfo)
     {
         auto cls = BindCopyable<ReportInfo>(m, "ReportInfo", docs::ReportInfo, docs::ReportInfo_GetClone,
                                             docs::ReportInfo_Copy);
