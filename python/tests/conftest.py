@@ -34,6 +34,10 @@ class GreenhostRun:
         runtime = folder / "runtime"
         runtime.mkdir(mode=0o700)
         environment.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
+        # Under the sanitizers the program looks for leaks, as the suite does.
+        environment.pop("LD_PRELOAD", None)
+        if "GREENHOST_ASAN_OPTIONS" in environment:
+            environment["ASAN_OPTIONS"] = environment["GREENHOST_ASAN_OPTIONS"]
         done = subprocess.run(
             [greenhost_program(), "--headless", "--csv", str(report), "--png", str(folder / "panels"), str(design)],
             capture_output=True, text=True, env=environment, timeout=120)
