@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 // Only what was given is written: a key left out reads back as not given.
 class ObjectWriter
@@ -25,7 +25,7 @@ class ObjectWriter
 public:
     void Number(QLatin1StringView key, Currency value)
     {
-        if (value != Unset)
+        if (value != UnsetCurrency)
             m_object.insert(key, value.ToDouble());
     }
     void Number(QLatin1StringView key, const std::optional<Currency> &value)

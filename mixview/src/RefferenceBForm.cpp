@@ -5,6 +5,8 @@
 
 #include <fixes/Fixes.h>
 
+#include <automation/Error.h>
+
 #include <controls/SpreadGrid.h>
 
 #include <terracore/CombinationCalcTable.h>
@@ -121,24 +123,25 @@ RefferenceBForm::~RefferenceBForm() = default;
 
 void RefferenceBForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     d->SetCaptions(greenData);
 
     controls::SpreadGrid &plants = *d->elementASpread;
-    frame::FillPlantTable(plants, frame::Need(PlantPropertiesList()), HeaderRows,
+    frame::FillPlantTable(plants, automation::Require(PlantPropertiesList()), HeaderRows,
                           [&plants](const terracore::PlantProperties &plant, int row) {
                               frame::SetRangeCell(plants, 2, row, plant.GerminatingDepthLow(),
                                                   plant.GerminatingDepthHigh());
                           });
     d->centred.Apply(plants);
 
-    const auto &element = frame::Need(frame::Need(greenData.CombinationCalcTable()).Item(ItemIndex()));
-    const auto &work = frame::Need(greenData.VegetationWorkInfo());
+    const auto &element =
+        automation::Require(automation::Require(greenData.CombinationCalcTable()).Item(ItemIndex()));
+    const auto &work = automation::Require(greenData.VegetationWorkInfo());
     d->formulaBProcess->SetValue(DepthText(element.GerminatingDepth()) + u"cm ÷ "_s +
                                  ThicknessText(work.MaterialThickness()) + u"cm"_s);
     d->formulaB1->SetValue(DepthPlaceholder + u"cm ÷ [ 吹付厚("_s + fixes::WorkName(work.VegetationWorkID()) +
                            u") ]cm"_s);
-    const bool hasB = element.B() != automation::Currency(automation::UnsetValue);
+    const bool hasB = element.B() != automation::UnsetCurrency;
     d->correctionB->SetValue(hasB ? frame::Formatted(element.B(), u"0.00") : QString());
     d->selectedRow.Paint(plants, HeaderRows, ItemIndex(), PlantCols);
 }

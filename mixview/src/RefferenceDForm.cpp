@@ -157,11 +157,11 @@ RefferenceDForm::~RefferenceDForm() = default;
 
 void RefferenceDForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     d->bookCaption->setText(frame::PlantTableCaption(greenData));
 
     controls::SpreadGrid &plants = *d->elementASpread;
-    frame::FillPlantTable(plants, frame::Need(PlantPropertiesList()), HeaderRows,
+    frame::FillPlantTable(plants, automation::Require(PlantPropertiesList()), HeaderRows,
                           [&plants](const terracore::PlantProperties &plant, int row) {
                               plants.SetText(2, row, season::SeasonText(plant));
                           });

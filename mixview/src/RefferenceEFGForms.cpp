@@ -11,6 +11,7 @@
 #include <controls/SpreadGrid.h>
 
 #include <automation/Currency.h>
+#include <automation/Error.h>
 
 #include <terracore/GreenData.h>
 #include <terracore/PlantProperties.h>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace mixview {
 
 namespace {
-const automation::Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 // Wide enough for every figure below 100 000 grains per gram.
 constexpr qsizetype GrainWidth = 7;
@@ -36,7 +37,7 @@ void WriteGrains(controls::SpreadGrid &grid, int row, const terracore::PlantProp
     // A new plant record holds -1, not -999: no count of grains is negative,
     // so any negative figure is one nobody has given.
     const automation::Currency grains = plant.GrainPerGram();
-    if (grains == Unset || grains < automation::Currency(0)) {
+    if (grains == UnsetCurrency || grains < automation::Currency(0)) {
         grid.SetText(2, row, u"-"_s);
         return;
     }
@@ -81,7 +82,8 @@ RefferenceEForm::~RefferenceEForm() = default;
 
 void RefferenceEForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()), &WriteRate);
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
+            &WriteRate);
 }
 
 class RefferenceFForm::Private : public property::PropertyTable
@@ -99,7 +101,7 @@ RefferenceFForm::~RefferenceFForm() = default;
 
 void RefferenceFForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()),
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
             &WriteGrainsFixedPitch);
 }
 
@@ -118,7 +120,8 @@ RefferenceGForm::~RefferenceGForm() = default;
 
 void RefferenceGForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()), &WritePurity);
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
+            &WritePurity);
 }
 
 } // namespace mixview

@@ -20,17 +20,20 @@ template <class T> controls::ControlFactory Factory()
     return [](QWidget *parent) -> QWidget * { return new T(parent); };
 }
 
-const controls::ControlRegistrar registrars[] = {
-    {u"Mixview.MixviewIniter", Factory<MixviewIniter>()},
-    {u"Mixview.FormulaW", Factory<FormulaW>()},
-    {u"Mixview.RefferenceAForm", Factory<RefferenceAForm>()},
-    {u"Mixview.RefferenceBForm", Factory<RefferenceBForm>()},
-    {u"Mixview.RefferenceCForm", Factory<RefferenceCForm>()},
-    {u"Mixview.RefferenceDForm", Factory<RefferenceDForm>()},
-    {u"Mixview.RefferenceEForm", Factory<RefferenceEForm>()},
-    {u"Mixview.RefferenceFForm", Factory<RefferenceFForm>()},
-    {u"Mixview.RefferenceGForm", Factory<RefferenceGForm>()},
-};
+using namespace Qt::StringLiterals;
+
+const controls::ControlRegistration registration(u"Mixview",
+                                                 {
+                                                     {u"MixviewIniter"_s, Factory<MixviewIniter>()},
+                                                     {u"FormulaW"_s, Factory<FormulaW>()},
+                                                     {u"RefferenceAForm"_s, Factory<RefferenceAForm>()},
+                                                     {u"RefferenceBForm"_s, Factory<RefferenceBForm>()},
+                                                     {u"RefferenceCForm"_s, Factory<RefferenceCForm>()},
+                                                     {u"RefferenceDForm"_s, Factory<RefferenceDForm>()},
+                                                     {u"RefferenceEForm"_s, Factory<RefferenceEForm>()},
+                                                     {u"RefferenceFForm"_s, Factory<RefferenceFForm>()},
+                                                     {u"RefferenceGForm"_s, Factory<RefferenceGForm>()},
+                                                 });
 } // namespace
 
 } // namespace mixview

@@ -1,5 +1,7 @@
 #include "JudgeTitles.h"
 
+#include "Document.h"
+
 #include <automation/Error.h>
 
 #include <array>
@@ -42,7 +44,7 @@ QString JudgeTitleResource(int id)
     for (const Resource &resource : resources)
         if (resource.id == id)
             return QString::fromUtf16(resource.text);
-    automation::Raise(automation::errors::RunTime(326), u"Slopepick",
+    automation::Raise(automation::errors::ResourceNotFound, std::u16string(ErrorSource),
                       u"リソース " + QString::number(id).toStdU16String() + u" が見つかりません。");
 }
 

@@ -1,5 +1,6 @@
 #include "NumericPanel.h"
 
+#include "Document.h"
 #include "PanelLook.h"
 
 #include <controls/DesignFont.h>
@@ -32,13 +33,13 @@ bool NumericPanel::IsCorrectValue() const
 
 void NumericPanel::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.SiteCondition());
+    document::SiteOf(theGreenData);
 }
 
 void NumericPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 {
-    const automation::Currency value = (look::Need(theGreenData.SiteCondition()).*m_get)();
-    if (value == automation::Currency(automation::UnsetValue))
+    const automation::Currency value = (document::SiteOf(theGreenData).*m_get)();
+    if (value == automation::UnsetCurrency)
         m_box->ClearValue();
     else
         m_box->SetValue(value);
@@ -46,7 +47,7 @@ void NumericPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void NumericPanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    terracore::SiteCondition &site = look::Need(theGreenData.SiteCondition());
+    terracore::SiteCondition &site = document::SiteOf(theGreenData);
     if (const auto value = m_box->Value())
         (site.*m_set)(*value);
 }

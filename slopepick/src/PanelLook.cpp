@@ -1,10 +1,14 @@
 #include "PanelLook.h"
 
+#include "Document.h"
+
 #include <fixes/Fixes.h>
 
 #include <controls/DesignFont.h>
 #include <controls/FlatButton.h>
 #include <controls/Units.h>
+
+#include <automation/Error.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -43,7 +47,7 @@ QString ElementName(const QString &arrayName, int index)
 void RaiseNoSuchElement(const QString &arrayName, int index)
 {
     const QString text = u"コントロール配列の要素 %1 は存在しません。"_s.arg(ElementName(arrayName, index));
-    automation::Raise(automation::errors::RunTime(340), u"Slopepick"_s.toStdU16String(),
+    automation::Raise(automation::errors::ControlArrayElementDoesNotExist, std::u16string(ErrorSource),
                       text.toStdU16String());
 }
 

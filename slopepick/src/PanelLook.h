@@ -2,14 +2,10 @@
 
 // What the work panels share in their look: the fonts, the colours, the
 // "Point" button, labels, frames and option buttons placed in twips, and the
-// errors of a missing document and of a control a panel does not have.
-
-#include <automation/Error.h>
+// error of a control a panel does not have.
 
 #include <QColor>
 #include <QString>
-
-#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -38,14 +34,6 @@ inline const QColor PointTextColor{255, 255, 255};
 /// The system's button face: the panels' background and that of a picture
 /// box that is not highlighted.
 QColor ButtonFaceColor();
-
-/// The object behind a reference, or "object variable not set".
-template <class T> T &Need(const std::shared_ptr<T> &object)
-{
-    if (!object)
-        automation::Raise(automation::errors::ObjectVariableNotSet, u"Slopepick");
-    return *object;
-}
 
 /// The name of element `index` of a control array: "SoilTypeOptionButton(4)".
 QString ElementName(const QString &arrayName, int index);

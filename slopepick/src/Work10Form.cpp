@@ -1,6 +1,6 @@
 #include "Work10Form.h"
 
-#include "PanelLook.h"
+#include "Document.h"
 #include "choice/PictureBoxArray.h"
 
 #include <terracore/GreenData.h>
@@ -30,12 +30,12 @@ Work10Form::~Work10Form() = default;
 
 void Work10Form::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.SiteCondition());
+    document::SiteOf(theGreenData);
 }
 
 void Work10Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 {
-    const KirimoriClass kind = look::Need(theGreenData.SiteCondition()).KirimoriClass();
+    const KirimoriClass kind = document::SiteOf(theGreenData).KirimoriClass();
     if (kind == KirimoriClass::Morido)
         d->slopes.Highlight(0);
     else if (kind == KirimoriClass::Kirido)

@@ -1,5 +1,6 @@
 #include "Work13Form.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
 #include "PanelLook.h"
 #include "choice/SoilOptions.h"
@@ -41,7 +42,7 @@ WeatherOffer OfferedWeather(std::int16_t subNo, int soil)
 
 std::int32_t StoredWeather(const terracore::GreenData &theGreenData)
 {
-    return static_cast<std::int32_t>(look::Need(theGreenData.VegetationWorkInfo()).WeatherType());
+    return static_cast<std::int32_t>(document::WorkInfoOf(theGreenData).WeatherType());
 }
 
 } // namespace
@@ -100,8 +101,8 @@ void Work13Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 void Work13Form::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
     // Both parts are looked up before anything is written.
-    auto &info = look::Need(theGreenData.VegetationWorkInfo());
-    look::Need(theGreenData.SiteCondition());
+    auto &info = document::WorkInfoOf(theGreenData);
+    document::SiteOf(theGreenData);
     SoilChoicePanel::WriteGreenDataFields(theGreenData);
     const int weather = d->weathers->SelectedIndex();
     if (weather >= 0)

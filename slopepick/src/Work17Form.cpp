@@ -1,6 +1,6 @@
 #include "Work17Form.h"
 
-#include "PanelLook.h"
+#include "Document.h"
 #include "choice/PictureBoxArray.h"
 
 #include <terracore/GreenData.h>
@@ -32,12 +32,12 @@ Work17Form::~Work17Form() = default;
 
 void Work17Form::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.VegetationWorkInfo());
+    document::WorkInfoOf(theGreenData);
 }
 
 void Work17Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 {
-    d->species.Highlight(look::Need(theGreenData.VegetationWorkInfo()).IsPionnerPlant() ? 0 : 1);
+    d->species.Highlight(document::WorkInfoOf(theGreenData).IsPionnerPlant() ? 0 : 1);
 }
 
 } // namespace slopepick

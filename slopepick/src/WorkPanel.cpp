@@ -1,5 +1,6 @@
 #include <slopepick/WorkPanel.h>
 
+#include "Document.h"
 #include "PanelLook.h"
 #include "TipcardForm.h"
 
@@ -57,7 +58,7 @@ QString WorkPanel::Caption() const
 void WorkPanel::SetGreenData(std::shared_ptr<terracore::GreenData> theGreenData, std::int16_t subNo)
 {
     if (d->design.readsDocument) {
-        look::Need(theGreenData);
+        automation::Require(theGreenData, ErrorSource);
         CheckGreenData(*theGreenData, subNo);
         d->greenData = std::move(theGreenData);
     }
@@ -72,7 +73,7 @@ void WorkPanel::SetGreenDataFields()
 {
     if (!d->design.writesDocument)
         return;
-    WriteGreenDataFields(look::Need(d->greenData));
+    WriteGreenDataFields(automation::Require(d->greenData, ErrorSource));
 }
 
 bool WorkPanel::IsCorrectValue() const

@@ -109,7 +109,7 @@ TEST(JudgeTitleTest, AQuestionWithoutATitleIsAnError)
 {
     for (std::int16_t no : {0, 4, 8, 21, 89, -1}) {
         const automation::Error error = testsupport::RaisedBy([&] { GetJudgeTitle({no, 0, 0}); });
-        EXPECT_EQ(error.Number(), automation::errors::RunTime(326)) << no;
+        EXPECT_EQ(error.Number(), automation::errors::ResourceNotFound) << no;
         EXPECT_FALSE(error.Description().empty()) << no;
     }
 }

@@ -1,5 +1,6 @@
 #include "TwoOptionPanel.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
 #include "PanelLook.h"
 
@@ -43,7 +44,7 @@ bool TwoOptionPanel::IsCorrectValue() const
 
 void TwoOptionPanel::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.VegetationWorkInfo());
+    document::WorkInfoOf(theGreenData);
 }
 
 void TwoOptionPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
@@ -59,7 +60,7 @@ void TwoOptionPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void TwoOptionPanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    auto &info = look::Need(theGreenData.VegetationWorkInfo());
+    auto &info = document::WorkInfoOf(theGreenData);
     const int selected = m_options->SelectedIndex();
     if (selected >= 0)
         m_design.set(info, m_design.values[static_cast<std::size_t>(selected)]);
