@@ -1,10 +1,9 @@
-// Renders the reference panels and the advice windows to PNG files, so that
-// a person can look at what they show:  render-panels <output directory>
+// Renders the reference panels to PNG files, so that a person can look at
+// what they show:  render-panels <output directory>
 
 #include <mixview/Mixview.h>
 
 #include "MixviewSamples.h"
-#include "TipcardForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,13 +84,6 @@ bool RenderNewDesignC(const QDir &dir)
     return Save(panel, dir, u"RefferenceCForm-new-design"_s);
 }
 
-bool RenderTipcard(const QDir &dir, std::int16_t number)
-{
-    mixview::TipcardForm form;
-    form.BuildTipcard(number);
-    return Save(form, dir, u"TipcardForm-%1"_s.arg(number));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,7 +122,5 @@ int main(int argc, char **argv)
     ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-pelora"_s, BookType::Green, true);
     mixview::FormulaW formula;
     ok &= Save(formula, dir, u"FormulaW"_s);
-    ok &= RenderTipcard(dir, 12);
-    ok &= RenderTipcard(dir, 13);
     return ok ? 0 : 1;
 }

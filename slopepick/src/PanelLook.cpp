@@ -5,7 +5,6 @@
 #include <fixes/Fixes.h>
 
 #include <controls/DesignFont.h>
-#include <controls/FlatButton.h>
 #include <controls/Units.h>
 
 #include <automation/Error.h>
@@ -61,21 +60,6 @@ void SetupPanel(QWidget *panel, int widthTwips, int heightTwips)
     palette.setColor(QPalette::Window, ButtonFaceColor());
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
-}
-
-controls::FlatButton *MakePointButton(QWidget *panel)
-{
-    auto *button = new controls::FlatButton(panel);
-    button->setObjectName(u"PointButton"_s);
-    button->SetCaption(u"Point"_s);
-    button->setFont(controls::PGothicFont(9));
-    button->SetForeColor(PointTextColor);
-    button->SetHoverForeColor(PointTextColor);
-    button->SetBackColor(PointBackColor);
-    button->SetHoverBackColor(PointPressedBackColor);
-    button->SetBorder(controls::FlatButton::BorderStyle::Popup);
-    controls::SetGeometryTwips(button, 0, 0, 525, 255);
-    return button;
 }
 
 QString PointToolTip()

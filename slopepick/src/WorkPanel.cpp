@@ -2,7 +2,8 @@
 
 #include "Document.h"
 #include "PanelLook.h"
-#include "TipcardForm.h"
+
+#include <advicewindow/PointButton.h>
 
 #include <fixes/Fixes.h>
 
@@ -33,19 +34,9 @@ WorkPanel::WorkPanel(QWidget *parent, Design design)
     : QWidget(parent), d(std::make_unique<Private>(std::move(design)))
 {
     look::SetupPanel(this, d->design.widthTwips, d->design.heightTwips);
-    if (d->design.advice != 0) {
-        d->pointButton = look::MakePointButton(this);
-        connect(d->pointButton, &controls::FlatButton::clicked, this, [this] {
-            // The advice library holds every number a panel opens; should one
-            // be missing, the click shows nothing rather than failing inside
-            // the event loop.
-            try {
-                mixview::TipcardForm form(window());
-                form.ShowTipcard(AdviceNumber());
-            } catch (const automation::Error &) {
-            }
-        });
-    }
+    if (d->design.advice != 0)
+        d->pointButton =
+            advicewindow::MakePointButton(this, u"PointButton"_s, 0, 0, [this] { return AdviceNumber(); });
 }
 
 WorkPanel::~WorkPanel() = default;

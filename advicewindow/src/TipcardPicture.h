@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace mixview {
+namespace advicewindow {
 
 /// The small illustration at the top left of the advice window: a light bulb.
 class TipcardPicture : public QWidget
@@ -16,4 +16,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace mixview
+} // namespace advicewindow

@@ -1,4 +1,4 @@
-#include "TipcardForm.h"
+#include <advicewindow/TipcardForm.h>
 
 #include "TipcardPicture.h"
 
@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace mixview {
+namespace advicewindow {
 
 namespace {
 
@@ -121,4 +121,4 @@ TipcardLayout TipcardForm::Layout() const
     return d->layout;
 }
 
-} // namespace mixview
+} // namespace advicewindow

@@ -1,9 +1,13 @@
-#include "TipcardForm.h"
+// The advice window: its layout around an advice of any size, its look,
+// and its modal showing.
 
-#include "PanelTestSupport.h"
+#include <advicewindow/TipcardForm.h>
 
 #include <controls/ControlRegistry.h>
 #include <controls/Units.h>
+
+#include <testsupport/AutomationTesting.h>
+#include <testsupport/WidgetTesting.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +18,10 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace mixview::testing;
-using mixview::TipcardLayout;
-using mixview::TipcardLayoutFor;
+using advicewindow::TipcardForm;
+using advicewindow::TipcardLayout;
+using advicewindow::TipcardLayoutFor;
+using testsupport::Child;
 
 struct SizeCase
 {
@@ -60,15 +65,13 @@ void RegisterAdvice(int number, int widthTwips, int heightTwips)
 
 class TipcardFormTest : public ::testing::TestWithParam<SizeCase>
 {
-protected:
-    void SetUp() override { InitOnce(); }
 };
 
 TEST_P(TipcardFormTest, PlacesTheAdviceAndTheCloseButton)
 {
     const SizeCase &c = GetParam();
     RegisterAdvice(900, c.width, c.height);
-    mixview::TipcardForm form;
+    TipcardForm form;
     QWidget *advice = form.BuildTipcard(900);
     EXPECT_EQ(advice->objectName(), u"Tipcard900A"_s);
     EXPECT_EQ(advice->parentWidget(), &form);
@@ -95,9 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TipcardFormTest,
 
 TEST(TipcardForm, ShowsModallyUntilClosed)
 {
-    InitOnce();
     for (std::int16_t number : {12, 13}) {
-        mixview::TipcardForm form;
+        TipcardForm form;
         bool wasModal = false;
         QTimer::singleShot(0, &form, [&] {
             wasModal = form.isVisible() && form.isModal();
@@ -112,7 +114,7 @@ TEST(TipcardForm, ShowsModallyUntilClosed)
 
 TEST(TipcardForm, IsATitledToolWindow)
 {
-    mixview::TipcardForm form;
+    TipcardForm form;
     EXPECT_EQ(form.windowTitle(), u"～ ワンポイント アドバイス ～"_s);
     EXPECT_TRUE(form.windowFlags() & Qt::Tool);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -122,7 +124,7 @@ TEST(TipcardForm, IsATitledToolWindow)
 
 TEST(TipcardForm, HasItsDesignElements)
 {
-    mixview::TipcardForm form;
+    TipcardForm form;
     EXPECT_EQ(form.size(), QSize(controls::TwipsToPixels(3975), controls::TwipsToPixels(2175)));
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 255, 255));
     EXPECT_TRUE(form.autoFillBackground());
@@ -139,8 +141,9 @@ TEST(TipcardForm, HasItsDesignElements)
 
 TEST(TipcardForm, UnknownAdviceRaisesTheRegistryError)
 {
-    mixview::TipcardForm form;
-    EXPECT_EQ(ErrorNumberOf([&] { form.ShowTipcard(9999); }), automation::errors::CannotCreateObject);
+    TipcardForm form;
+    EXPECT_EQ(testsupport::ErrorNumberOf([&] { form.ShowTipcard(9999); }),
+              automation::errors::CannotCreateObject);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 // Built into each control library that opens advice, as a copy of hidden
-// symbols of its own (green_link_hidden_copy(<target> tipcard)).
+// symbols of its own (green_link_hidden_copy(<target> advicewindow)).
 
 #include <QDialog>
 
 #include <cstdint>
 #include <memory>
 
-namespace mixview {
+namespace advicewindow {
 
 /// Where the advice window puts the advice control and its close button
 /// for an advice of a given size; every figure in twips.
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<Private> const d;
 };
 
-} // namespace mixview
+} // namespace advicewindow

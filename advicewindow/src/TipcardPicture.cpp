@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace mixview {
+namespace advicewindow {
 
 TipcardPicture::TipcardPicture(QWidget *parent) : QWidget(parent)
 {
@@ -45,4 +45,4 @@ void TipcardPicture::paintEvent(QPaintEvent *)
                QPointF(base.right(), base.top() + base.height() * 2 / 3));
 }
 
-} // namespace mixview
+} // namespace advicewindow
