@@ -123,18 +123,10 @@ bool IsInSowingSeason(const terracore::PlantProperties &plant, std::int16_t mont
 
 Currency SeasonCorrection(std::int16_t month, bool woody)
 {
-    struct Row
-    {
-        std::int16_t first, last;
-        std::int64_t herbaceous, woody; // in ten-thousandths
-    };
-    static constexpr Row rows[] = {{3, 6, 10000, 10000}, {7, 8, 8000, 7000},   {9, 9, 10000, 5000},
-                                   {10, 11, 7000, 5000}, {12, 12, 9000, 8000}, {1, 2, 9000, 8000}};
-    for (const Row &row : rows) {
-        if (month >= row.first && month <= row.last)
-            return Currency::FromRaw(woody ? row.woody : row.herbaceous);
-    }
-    return UnsetCurrency;
+    const fixes::SeasonCorrectionRow *row = fixes::SeasonCorrectionOf(month);
+    if (!row)
+        return UnsetCurrency;
+    return woody ? row->woody : row->herbaceous;
 }
 
 Currency SeedingSeasonCorrection(const terracore::GreenData &design, const terracore::PlantProperties &plant)
