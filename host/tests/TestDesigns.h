@@ -8,15 +8,9 @@
 #include <QFile>
 #include <QString>
 
+#include <testsupport/WidgetTesting.h>
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace host::tests {
 

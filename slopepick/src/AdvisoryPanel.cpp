@@ -13,13 +13,16 @@ constexpr int LineLeft = 90;
 const QColor BorderColor{0, 0, 255};
 } // namespace
 
-AdvisoryPanel::AdvisoryPanel(QWidget *parent, const QString &caption, int widthTwips, int heightTwips,
-                             std::initializer_list<Line> lines)
-    : WorkPanel(parent, Design{caption, widthTwips, heightTwips, 0, false, false})
+AdvisoryPanel::AdvisoryPanel(QWidget *parent, const AdvisoryDesign &design)
+    : WorkPanel(parent, {.caption = design.caption,
+                         .widthTwips = design.widthTwips,
+                         .heightTwips = design.heightTwips,
+                         .readsDocument = false,
+                         .writesDocument = false})
 {
     int index = 0;
-    for (const auto &[top, text] : lines)
-        look::MakeLabel(this, look::ElementName(u"AdviceLabel"_s, index++), text, LineLeft, top);
+    for (const AdvisoryDesign::Line &line : design.lines)
+        look::MakeLabel(this, look::ElementName(u"AdviceLabel"_s, index++), line.text, LineLeft, line.top);
 }
 
 AdvisoryPanel::~AdvisoryPanel() = default;

@@ -60,7 +60,6 @@ Work13Form::Work13Form(QWidget *parent)
                       {.caption = u"風化の程度"_s, .widthTwips = 4455, .heightTwips = 1995, .advice = 7}),
       d(std::make_unique<Private>(this))
 {
-    setObjectName(u"Work13Form"_s);
     choice::AddSoilFrameInColumns(this, Soils(), 45, 300, 2640, 1635, {120, 1350, 330, 420, 1215, 300});
     QGroupBox *frame = look::MakeFrame(this, u"WeatherFrame"_s, u"風化の程度"_s, 2745, 300, 1665, 1635);
     const QString grades[WeatherOptionCount] = {u"新鮮"_s, u"亀裂面風化"_s, u"弱風化"_s, u"強風化"_s};

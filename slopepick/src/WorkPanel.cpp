@@ -105,23 +105,4 @@ controls::FlatButton *WorkPanel::PointButton() const
     return d->pointButton;
 }
 
-QStringList WorkPanelNames()
-{
-    return {u"Work1Form"_s,  u"Work2Form"_s,  u"Work3Form"_s,  u"Work9Form"_s,  u"Work10Form"_s,
-            u"Work11Form"_s, u"Work12Form"_s, u"Work13Form"_s, u"Work14Form"_s, u"Work15Form"_s,
-            u"Work16Form"_s, u"Work17Form"_s, u"Work18Form"_s, u"Work19Form"_s, u"Work20Form"_s,
-            u"Work90Form"_s, u"Work91Form"_s};
-}
-
-WorkPanel *CreateWorkPanel(QStringView name, QWidget *parent)
-{
-    QWidget *widget = controls::CreateControl(QString(u"Slopepick."_s + name), parent);
-    auto *panel = qobject_cast<WorkPanel *>(widget);
-    if (!panel) {
-        delete widget;
-        automation::Raise(automation::errors::CannotCreateObject, u"Slopepick"_s.toStdU16String());
-    }
-    return panel;
-}
-
 } // namespace slopepick

@@ -56,14 +56,13 @@ class TwoOptionPanel : public WorkPanel
     Q_OBJECT
 
 public:
+    TwoOptionPanel(QWidget *parent, TwoOptionDesign design);
     ~TwoOptionPanel() override;
 
     /// True when an option is selected.
     bool IsCorrectValue() const override;
 
 protected:
-    TwoOptionPanel(QWidget *parent, TwoOptionDesign design);
-
     void CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t subNo) const override;
     void GetGreenDataFields(terracore::GreenData &theGreenData) override;
     void WriteGreenDataFields(terracore::GreenData &theGreenData) override;

@@ -1,42 +1,58 @@
-// What the choice panels look like: fonts, colours, and every text fitting
-// its control with the IPA fonts that stand in for the design fonts.
+// What the panels look like: fonts, colours, and every text fitting its
+// control with the IPA fonts that stand in for the design fonts; for every
+// panel of the library.
 
-#include "ChoiceTestSupport.h"
+#include "WorkPanelTestSupport.h"
+
+#include "PictureBox.h"
 
 #include <controls/FlatButton.h>
+#include <controls/NumberBox.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 using namespace slopepick::testing;
 
-const char *const choicePanels[] = {"Work9Form",  "Work10Form", "Work11Form", "Work12Form",
-                                    "Work13Form", "Work14Form", "Work15Form", "Work16Form",
-                                    "Work17Form", "Work18Form", "Work19Form", "Work20Form"};
+// What stands where the rules below would not have it, on purpose, by panel.
+struct OnPurpose
+{
+    QStringList outsideTheirParent = {};
+    QList<std::pair<QString, QString>> meeting = {};
+};
 
-class ChoiceLayoutTest : public ::testing::TestWithParam<const char *>
+const std::map<QString, OnPurpose> onPurpose = {
+    // The fill panel's rock options, which nobody may see or click.
+    {u"Work15Form"_s, {.outsideTheirParent = {u"SoilTypeOptionButton(3)"_s, u"SoilTypeOptionButton(4)"_s}}},
+    // The range text moves left to stay inside the panel, up to the unit.
+    {u"Work2Form"_s, {.meeting = {{u"UnitLabel"_s, u"RangeLabel"_s}}}},
+};
+
+class PanelLayoutTest : public ::testing::TestWithParam<QString>
 {
 protected:
     void SetUp() override
     {
-        panel = MakePanel(QString::fromLatin1(GetParam()));
+        panel = MakePanel(GetParam());
         panel->ensurePolished();
         for (QWidget *child : panel->findChildren<QWidget *>())
             child->ensurePolished();
     }
 
-    // The rock options of the fill panel lie outside their frame on purpose.
-    bool HiddenOnPurpose(const QWidget &widget) const
+    OnPurpose Exceptions() const
     {
-        return QString::fromLatin1(GetParam()) == u"Work15Form"_s &&
-               (widget.objectName() == u"SoilTypeOptionButton(3)"_s ||
-                widget.objectName() == u"SoilTypeOptionButton(4)"_s);
+        const auto it = onPurpose.find(GetParam());
+        return it == onPurpose.end() ? OnPurpose{} : it->second;
     }
 
     QList<QWidget *> Controls() const
@@ -44,7 +60,7 @@ protected:
         QList<QWidget *> controls;
         for (QWidget *child : panel->findChildren<QWidget *>()) {
             if (qobject_cast<QRadioButton *>(child) || qobject_cast<QGroupBox *>(child) ||
-                qobject_cast<slopepick::PictureBox *>(child))
+                qobject_cast<QLabel *>(child) || qobject_cast<slopepick::PictureBox *>(child))
                 controls.append(child);
         }
         return controls;
@@ -53,7 +69,7 @@ protected:
     std::unique_ptr<slopepick::WorkPanel> panel;
 };
 
-TEST_P(ChoiceLayoutTest, TextsUseTheDesignFontDrawnWithIpaPGothic)
+TEST_P(PanelLayoutTest, TextsUseTheDesignFontDrawnWithIpaPGothic)
 {
     for (QWidget *control : Controls()) {
         const std::string name = control->objectName().toStdString();
@@ -63,17 +79,17 @@ TEST_P(ChoiceLayoutTest, TextsUseTheDesignFontDrawnWithIpaPGothic)
     }
 }
 
-TEST_P(ChoiceLayoutTest, EveryControlLiesInsideItsParent)
+TEST_P(PanelLayoutTest, EveryControlLiesInsideItsParent)
 {
     for (QWidget *control : Controls()) {
-        if (HiddenOnPurpose(*control))
+        if (Exceptions().outsideTheirParent.contains(control->objectName()))
             continue;
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << control->objectName().toStdString();
     }
 }
 
-TEST_P(ChoiceLayoutTest, OptionTextsFitTheirOptions)
+TEST_P(PanelLayoutTest, OptionTextsFitTheirOptions)
 {
     for (QRadioButton *option : panel->findChildren<QRadioButton *>()) {
         if (qEnvironmentVariableIsSet("SHOW_HINTS"))
@@ -85,7 +101,7 @@ TEST_P(ChoiceLayoutTest, OptionTextsFitTheirOptions)
     }
 }
 
-TEST_P(ChoiceLayoutTest, BoxCaptionsFitTheirBoxes)
+TEST_P(PanelLayoutTest, BoxCaptionsFitTheirBoxes)
 {
     for (slopepick::PictureBox *box : panel->findChildren<slopepick::PictureBox *>()) {
         const QFontMetrics metrics(box->font());
@@ -96,7 +112,7 @@ TEST_P(ChoiceLayoutTest, BoxCaptionsFitTheirBoxes)
     }
 }
 
-TEST_P(ChoiceLayoutTest, FrameCaptionsFitAndAreDarkBlue)
+TEST_P(PanelLayoutTest, FrameCaptionsFitAndAreDarkBlue)
 {
     for (QGroupBox *frame : panel->findChildren<QGroupBox *>()) {
         const std::string name = frame->objectName().toStdString();
@@ -107,14 +123,17 @@ TEST_P(ChoiceLayoutTest, FrameCaptionsFitAndAreDarkBlue)
         EXPECT_EQ(option->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0));
 }
 
-TEST_P(ChoiceLayoutTest, NoTwoControlsOfAParentOverlap)
+TEST_P(PanelLayoutTest, NoTwoControlsOfAParentOverlap)
 {
     QList<QWidget *> placed = Controls();
+    for (auto *box : panel->findChildren<controls::NumberBox *>())
+        placed.append(box);
     if (auto *point = panel->findChild<controls::FlatButton *>(u"PointButton"_s))
         placed.append(point);
     for (qsizetype i = 0; i < placed.size(); ++i) {
         for (qsizetype j = i + 1; j < placed.size(); ++j) {
-            if (placed[i]->parentWidget() != placed[j]->parentWidget())
+            if (placed[i]->parentWidget() != placed[j]->parentWidget() ||
+                Exceptions().meeting.contains({placed[i]->objectName(), placed[j]->objectName()}))
                 continue;
             EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
                 << placed[i]->objectName().toStdString() << " / " << placed[j]->objectName().toStdString();
@@ -122,7 +141,7 @@ TEST_P(ChoiceLayoutTest, NoTwoControlsOfAParentOverlap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, ChoiceLayoutTest, ::testing::ValuesIn(choicePanels),
-                         [](const auto &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutTest, ::testing::ValuesIn(slopepick::WorkPanelNames()),
+                         [](const auto &info) { return info.param.toStdString(); });
 
 } // namespace
