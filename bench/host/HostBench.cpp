@@ -9,7 +9,6 @@
 #include "HeadlessJob.h"
 #include "SeedTable.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -72,13 +70,3 @@ void BM_HeadlessMainJob(benchmark::State &state)
 BENCHMARK(BM_HeadlessMainJob)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

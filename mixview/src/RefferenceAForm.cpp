@@ -1,4 +1,4 @@
-#include <mixview/RefferenceAForm.h>
+#include "RefferenceAForm.h"
 
 #include "CompositionTable.h"
 #include "PanelFrame.h"
@@ -58,7 +58,6 @@ public:
 
 RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceAForm"_s);
 
     d->compositionFrame = new QWidget(this);
     d->compositionFrame->setObjectName(u"CompositionFrame"_s);

@@ -1,4 +1,4 @@
-#include <mixview/RefferenceBForm.h>
+#include "RefferenceBForm.h"
 
 #include "FormulaBox.h"
 #include "PanelFrame.h"
@@ -102,7 +102,6 @@ void RefferenceBForm::Private::SetCaptions(const terracore::GreenData &greenData
 
 RefferenceBForm::RefferenceBForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceBForm"_s);
     frame::MakeTitle(this, u"B．吹付厚に対する各工法の補正率"_s, 405, 2010)->setObjectName(u"TitleLabel"_s);
     d->BuildFormulaBox(this);
 

@@ -1,4 +1,4 @@
-#include <mixview/RefferenceCForm.h>
+#include "RefferenceCForm.h"
 
 #include <mixview/CombinationCalcModule.h>
 
@@ -86,7 +86,6 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
 
 RefferenceCForm::RefferenceCForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceCForm"_s);
     frame::MakeTitle(this, u"立地条件"_s, 825, 1620)->setObjectName(u"SiteConditionsLabel"_s);
     d->siteConditionsSpread = frame::MakeGrid(this, u"SiteConditionsSpread"_s, 4, 8, 810, 1890, 5325, 1935);
     siteconditions::ApplyDesign(*d->siteConditionsSpread);

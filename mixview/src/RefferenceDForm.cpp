@@ -1,4 +1,4 @@
-#include <mixview/RefferenceDForm.h>
+#include "RefferenceDForm.h"
 
 #include "CorrectionTables.h"
 #include "PanelFrame.h"
@@ -116,7 +116,6 @@ void RefferenceDForm::Private::BuildCorrectionSide(QWidget *panel)
 
 RefferenceDForm::RefferenceDForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceDForm"_s);
     d->BuildWorksMonthBox(this);
     d->BuildPlantSide(this);
     d->BuildCorrectionSide(this);

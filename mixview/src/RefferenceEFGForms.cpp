@@ -1,9 +1,9 @@
 // The E, F and G panels: one property table each, differing only in the
 // heading and in how a plant's value is written.
 
-#include <mixview/RefferenceEForm.h>
-#include <mixview/RefferenceFForm.h>
-#include <mixview/RefferenceGForm.h>
+#include "RefferenceEForm.h"
+#include "RefferenceFForm.h"
+#include "RefferenceGForm.h"
 
 #include "PropertyTable.h"
 
@@ -75,7 +75,6 @@ class RefferenceEForm::Private : public property::PropertyTable
 RefferenceEForm::RefferenceEForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"発芽率（%）"_s))
 {
-    setObjectName(u"RefferenceEForm"_s);
 }
 
 RefferenceEForm::~RefferenceEForm() = default;
@@ -94,7 +93,6 @@ class RefferenceFForm::Private : public property::PropertyTable
 RefferenceFForm::RefferenceFForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"単位粒数（粒/g）"_s))
 {
-    setObjectName(u"RefferenceFForm"_s);
 }
 
 RefferenceFForm::~RefferenceFForm() = default;
@@ -113,7 +111,6 @@ class RefferenceGForm::Private : public property::PropertyTable
 RefferenceGForm::RefferenceGForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"純度（%）"_s))
 {
-    setObjectName(u"RefferenceGForm"_s);
 }
 
 RefferenceGForm::~RefferenceGForm() = default;

@@ -1,4 +1,4 @@
-#include <mixview/RefferenceDForm.h>
+#include "RefferenceDForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"

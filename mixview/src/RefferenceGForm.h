@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -9,7 +8,7 @@ namespace mixview {
 
 /// Reference panel of factor G, the purity: the seed purity (%) of every
 /// plant of the design, with the selected plant highlighted.
-class MIXVIEW_EXPORT RefferenceGForm : public ReferencePanel
+class RefferenceGForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -21,7 +20,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -11,7 +10,7 @@ namespace mixview {
 /// the fixed table of the four harsh conditions with the alternative that
 /// applies to the design marked, the design's site values and
 /// C = c1 × c2 × c3 × c4 with its numbers. C does not depend on the plant.
-class MIXVIEW_EXPORT RefferenceCForm : public ReferencePanel
+class RefferenceCForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -23,7 +22,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -10,7 +9,7 @@ namespace mixview {
 /// Reference panel of factor E, the germination rate: the range of
 /// germination rates (%) of every plant of the design, as its source gives
 /// them, with the selected plant highlighted.
-class MIXVIEW_EXPORT RefferenceEForm : public ReferencePanel
+class RefferenceEForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -22,7 +21,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

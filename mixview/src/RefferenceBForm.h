@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -11,7 +10,7 @@ namespace mixview {
 /// sprayed base material: B = germination depth ÷ spray thickness in words
 /// and with the design's numbers, the B of the selected plant's
 /// seeding-rate row, and the germination depths of every plant.
-class MIXVIEW_EXPORT RefferenceBForm : public ReferencePanel
+class RefferenceBForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -23,7 +22,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -11,7 +10,7 @@ namespace mixview {
 /// totals per composition group that the design's book recommends for its
 /// greening target, and the expected numbers of every plant of the design
 /// for cold and warm regions.
-class MIXVIEW_EXPORT RefferenceAForm : public ReferencePanel
+class RefferenceAForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -23,7 +22,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

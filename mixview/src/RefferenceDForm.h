@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -12,7 +11,7 @@ namespace mixview {
 /// every plant, the guideline ranges and the month-by-month correction
 /// table for herbaceous and woody plants, and two "Point" buttons that open
 /// one-point advice 12 and 13.
-class MIXVIEW_EXPORT RefferenceDForm : public ReferencePanel
+class RefferenceDForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -24,7 +23,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 

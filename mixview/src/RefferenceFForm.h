@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mixview/MixviewExport.h>
 #include <mixview/ReferencePanel.h>
 
 #include <memory>
@@ -10,7 +9,7 @@ namespace mixview {
 /// Reference panel of factor F, the grains per gram: the figure of every
 /// plant of the design in one decimal, padded to seven characters in a
 /// fixed-pitch font so that the numbers line up.
-class MIXVIEW_EXPORT RefferenceFForm : public ReferencePanel
+class RefferenceFForm : public ReferencePanel
 {
     Q_OBJECT
 
@@ -22,7 +21,7 @@ protected:
     void Redraw() override;
 
 private:
-    class MIXVIEW_NO_EXPORT Private;
+    class Private;
     std::unique_ptr<Private> const d;
 };
 
