@@ -11,14 +11,17 @@ namespace slopepick {
 namespace {
 constexpr int LineLeft = 90;
 const QColor BorderColor{0, 0, 255};
+
+WorkPanel::Design AdvisoryOnly(WorkPanel::Design design)
+{
+    design.readsDocument = false;
+    design.writesDocument = false;
+    return design;
+}
 } // namespace
 
 AdvisoryPanel::AdvisoryPanel(QWidget *parent, const AdvisoryDesign &design)
-    : WorkPanel(parent, {.caption = design.caption,
-                         .widthTwips = design.widthTwips,
-                         .heightTwips = design.heightTwips,
-                         .readsDocument = false,
-                         .writesDocument = false})
+    : WorkPanel(parent, AdvisoryOnly(design.panel))
 {
     int index = 0;
     for (const AdvisoryDesign::Line &line : design.lines)

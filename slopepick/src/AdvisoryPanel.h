@@ -8,8 +8,8 @@
 
 namespace slopepick {
 
-/// What an advisory panel says: its caption, its size and its lines of
-/// advice, each with its top in twips.
+/// What an advisory panel says: its caption and size (it neither reads nor
+/// writes the document) and its lines of advice, each with its top in twips.
 struct AdvisoryDesign
 {
     struct Line
@@ -18,9 +18,7 @@ struct AdvisoryDesign
         QString text;
     };
 
-    QString caption;
-    int widthTwips = 0;
-    int heightTwips = 0;
+    WorkPanel::Design panel;
     std::vector<Line> lines;
 };
 

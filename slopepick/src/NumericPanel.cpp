@@ -12,8 +12,8 @@
 namespace slopepick {
 
 NumericPanel::NumericPanel(QWidget *parent, const NumericDesign &design)
-    : WorkPanel(parent, Design{design.caption, design.widthTwips, design.heightTwips, design.advice}),
-      m_box(new controls::NumberBox(this)), m_get(design.get), m_set(design.set)
+    : WorkPanel(parent, design.panel), m_box(new controls::NumberBox(this)), m_get(design.get),
+      m_set(design.set)
 {
     m_box->setObjectName(design.boxName);
     m_box->setFont(controls::PGothicFont(look::TextPoints));

@@ -36,10 +36,7 @@ struct NumericDesign
     using Getter = automation::Currency (terracore::SiteCondition::*)() const;
     using Setter = void (terracore::SiteCondition::*)(automation::Currency);
 
-    QString caption;
-    int widthTwips = 0;
-    int heightTwips = 0;
-    std::int16_t advice = 0;
+    WorkPanel::Design panel;
     QString boxName;
     QRect boxGeometry;
     automation::Currency minValue;

@@ -2,7 +2,6 @@
 
 #include "OptionGroup.h"
 #include "SlopepickModule.h"
-#include "choice/SoilOptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +11,7 @@ Work14Form::Work14Form(QWidget *parent)
     : SoilGroupPanel(parent, {.caption = u"岩質"_s, .widthTwips = 5400, .heightTwips = 1380, .advice = 10},
                      u"SoliTypePictureBox"_s)
 {
-    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
+    AddSoilFrameOnTheLeft();
     AddGroupBox(u"礫質土"_s, 3375, 90, 1965, 555);
     AddGroupBox(u"礫質土以外"_s, 3375, 735, 1965, 555);
 }

@@ -1,7 +1,6 @@
 #include "Work20Form.h"
 
 #include "SlopepickModule.h"
-#include "choice/SoilOptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +10,7 @@ Work20Form::Work20Form(QWidget *parent)
     : SoilGroupPanel(parent, {.caption = u"土質"_s, .widthTwips = 5160, .heightTwips = 1380, .advice = 6},
                      u"SoliTypePictureBox"_s)
 {
-    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
+    AddSoilFrameOnTheLeft();
     // Box 0 is the cohesive family, box 1 the sandy one; the sandy box stands left.
     AddGroupBox(u"粘性系"_s, 4245, 270, 855, 810);
     AddGroupBox(u"砂質系"_s, 3345, 270, 855, 810);

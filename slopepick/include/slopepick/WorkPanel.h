@@ -61,7 +61,6 @@ public:
     /// The advice number the "Point" button opens; 0 for a panel without one.
     virtual std::int16_t AdviceNumber() const;
 
-protected:
     /// What a panel declares about itself.
     struct Design
     {
@@ -76,6 +75,7 @@ protected:
         bool writesDocument = true;
     };
 
+protected:
     WorkPanel(QWidget *parent, Design design);
 
     /// Raises the error of a stored value the panel cannot show, before the

@@ -4,6 +4,14 @@
 
 namespace slopepick::choice {
 
+namespace {
+WorkPanel::Design WritingNothing(WorkPanel::Design design)
+{
+    design.writesDocument = false;
+    return design;
+}
+} // namespace
+
 class DisplayPanel::Private
 {
 public:
@@ -14,12 +22,7 @@ public:
 };
 
 DisplayPanel::DisplayPanel(QWidget *parent, DisplayDesign design)
-    : WorkPanel(parent, {.caption = design.caption,
-                         .widthTwips = design.widthTwips,
-                         .heightTwips = design.heightTwips,
-                         .advice = design.advice,
-                         .writesDocument = false}),
-      d(std::make_unique<Private>(std::move(design)))
+    : WorkPanel(parent, WritingNothing(design.panel)), d(std::make_unique<Private>(std::move(design)))
 {
     for (const DisplayDesign::Box &box : d->design.boxes) {
         const QRect &g = box.geometry;

@@ -22,10 +22,8 @@ struct DisplayDesign
         QRect geometry;
     };
 
-    QString caption;
-    int widthTwips = 0;
-    int heightTwips = 0;
-    std::int16_t advice = 0;
+    /// The panel's own design; a display panel writes nothing.
+    WorkPanel::Design panel;
     QString arrayName;
     std::vector<Box> boxes;
     /// The box that stands for the document's value; none for a value that

@@ -1,6 +1,7 @@
 #include "SoilGroupPanel.h"
 
 #include "PictureBoxArray.h"
+#include "SoilOptions.h"
 
 namespace slopepick::choice {
 
@@ -18,6 +19,11 @@ SoilGroupPanel::SoilGroupPanel(QWidget *parent, Design design, const QString &bo
 }
 
 SoilGroupPanel::~SoilGroupPanel() = default;
+
+void SoilGroupPanel::AddSoilFrameOnTheLeft()
+{
+    AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
+}
 
 void SoilGroupPanel::AddGroupBox(const QString &caption, int left, int top, int width, int height)
 {

@@ -22,6 +22,9 @@ protected:
     /// The boxes are named boxArrayName(0) and boxArrayName(1).
     SoilGroupPanel(QWidget *parent, Design design, const QString &boxArrayName);
 
+    /// The frame "土質" at the panel's left edge, 2640 × 1335 twips, with the
+    /// soils in its left column and the rocks in its right one.
+    void AddSoilFrameOnTheLeft();
     /// Adds the next group box, at a geometry in twips.
     void AddGroupBox(const QString &caption, int left, int top, int width, int height);
 
