@@ -1,19 +1,14 @@
 #pragma once
 
-// Finding the widgets of a panel or window by their object names, and
-// texts in failure messages, shared by the widget test suites.
+// Finding the widgets of a panel or window by their object names, shared
+// by the widget test suites.
+
+#include <testsupport/TextTesting.h>
 
 #include <QString>
 #include <QWidget>
 
-#include <ostream>
 #include <stdexcept>
-
-/// A text in failure messages, as UTF-8.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace testsupport {
 
