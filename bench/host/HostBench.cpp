@@ -13,7 +13,6 @@
 #include "RepeatedDesign.h"
 #include "SeedTable.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -117,13 +116,3 @@ void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
 BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
