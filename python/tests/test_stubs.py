@@ -1,5 +1,5 @@
-"""The type stubs are those the module gives, agree with it in every name
-and type stubtest can check, and type-check the examples."""
+"""The type stubs agree with the module in every name and type stubtest can
+check, and type-check the examples."""
 
 import os
 import pathlib
@@ -10,8 +10,6 @@ import sys
 import terracore
 from conftest import HERE
 
-TOOLS = HERE.parent / "tools"
-STUBS = pathlib.Path(os.environ.get("STUBS_DIR", HERE.parent / "terracore"))
 
 # What stubtest says of every pybind11 module, and what a stub cannot say.
 EXPECTED_DIFFERENCES = [
@@ -20,10 +18,6 @@ EXPECTED_DIFFERENCES = [
     re.compile(r"^terracore[.\w]*\.__init__ is inconsistent, stub does not have \*args argument"),
     re.compile(r"^terracore\.\w+\.None is not present in stub"),  # a keyword; the stub has None_
 ]
-
-
-def test_the_stubs_are_those_the_module_gives():
-    subprocess.run([sys.executable, str(TOOLS / "make_stubs.py"), "--check", str(STUBS)], check=True)
 
 
 def test_stubtest_finds_no_other_difference():

@@ -5,9 +5,9 @@ with the types of the signatures that pybind11 writes into the docstrings
 and the docstrings themselves (which come from the C++ headers).
 
     make_stubs.py OUTPUT_DIR        writes __init__.pyi, greenhost.pyi, errors.pyi
-    make_stubs.py --check DIR       fails, naming the file, when a stub in DIR differs
 
-Run it with the built package first on the path (PYTHONPATH=<build>/python).
+The build runs it with the built package first on the path; a stub is
+replaced only when its text changes.
 """
 
 import enum
@@ -239,24 +239,18 @@ def stubs():
 
 
 def main():
-    check = sys.argv[1] == "--check"
-    folder = sys.argv[-1]
-    differ = []
+    folder = sys.argv[1]
     for name, text in stubs().items():
         path = os.path.join(folder, name)
-        if check:
+        if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
-                if f.read() != text:
-                    differ.append(path)
-            continue
+                if f.read() == text:
+                    os.utime(path)
+                    continue
         with open(path + ".tmp", "w", encoding="utf-8") as f:
             f.write(text)
             f.flush()
         os.replace(path + ".tmp", path)
-    if differ:
-        print("make_stubs: these stubs differ from the module; run python/tools/make_stubs.py python/terracore:")
-        print("\n".join("  " + d for d in differ))
-        sys.exit(1)
 
 
 if __name__ == "__main__":
