@@ -226,6 +226,21 @@ TEST_F(MsgFormTest, FailedDatabaseStepLeavesItsLabelUnprocessed)
     ExpectStatus(u"lblDbStatus", "未処理", Red);
 }
 
+TEST_F(MsgFormTest, OldDatabaseOfAnotherUpdateFailsTheDatabaseStepAndChangesNothing)
+{
+    Build();
+    sample::BuildDatabase(installation.Path("oldGreen.mdb"), "CREATE TABLE Other (x);");
+    form.StartLog();
+    EXPECT_FALSE(form.RunUpdate());
+    const Lines log = installation.LogLines();
+    EXPECT_EQ(Lines(log.end() - 3, log.end()),
+              (Lines{"DBのアップデート開始", "[Error] " + dir + "/oldGreen.mdbファイルが既に存在します。",
+                     "[Error] DBのアップデートが失敗しました。"}));
+    ExpectStatus(u"lblDbStatus", "未処理", Red);
+    EXPECT_EQ(installation.Files(), (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "Update.txt",
+                                           "newGreen.mdb", "oldGreen.mdb"}));
+}
+
 std::shared_ptr<CombiRefferenceItem> Item(std::int32_t id, std::int64_t treeA)
 {
     auto item = std::make_shared<CombiRefferenceItem>();
