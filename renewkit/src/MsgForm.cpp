@@ -1,5 +1,6 @@
 #include <renewkit/MsgForm.h>
 
+#include <renewkit/CombiDataMerge.h>
 #include <renewkit/CombiDataUtil.h>
 #include <renewkit/Common.h>
 #include <renewkit/DatabaseMigration.h>
@@ -211,9 +212,7 @@ bool MsgForm::UpdateCombiData()
         d->Log(newPath + u" を確認しました。");
         LoadCombiData(newPath, newList);
         d->Log(newPath + u" を読み込みました。");
-        const std::int16_t count = oldList->Count();
-        for (int i = 1; i <= count; ++i)
-            ApplyOldItem(oldList->Item(static_cast<std::int16_t>(i)), newList);
+        ApplyOldItems(*oldList, *newList);
         d->Log(u"旧ファイルの内容を新ファイルへ上書きしました。");
         SaveCombiData(newPath, newList);
         d->Log(newPath + u" を保存しました。");
