@@ -92,6 +92,17 @@ void SyncDirectory(const std::filesystem::path &dir)
     }
 }
 
+void SyncFile(const std::filesystem::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int err = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        RaiseFileError(err, FileOp::Transfer);
+}
+
 bool FileReplacement::CanReplace(const std::filesystem::path &target)
 {
     struct stat info

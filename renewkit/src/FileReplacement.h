@@ -50,6 +50,9 @@ private:
 /// Puts the entries of `dir` (a rename into it) on disk. A directory that
 /// cannot be synced still holds the renamed file, so errors are ignored.
 void SyncDirectory(const std::filesystem::path &dir);
+/// Waits until the system has the bytes of the file `path` on disk; the
+/// platform's file error when it cannot.
+void SyncFile(const std::filesystem::path &path);
 /// Gives the file `from` the name `to`, which must not exist (file already
 /// exists, and nothing changes); the platform's file errors otherwise.
 void RenameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to);

@@ -2,6 +2,7 @@
 
 #include "../FileError.h"
 #include "../FileReplacement.h"
+#include "DatabaseHandle.h"
 #include "DbError.h"
 
 #include <automation/Error.h>
@@ -35,26 +36,6 @@ bool Exists(const std::string &path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-struct DatabaseCloser
-{
-    void operator()(sqlite3 *db) const noexcept { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-/// The database `path`, opened without creating it, and read once, so that
-/// a file that is no database fails here (and a hot journal is rolled back).
-Database OpenExisting(const std::string &path, int access)
-{
-    sqlite3 *handle = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &handle, access, nullptr);
-    Database db(handle);
-    if (opened != SQLITE_OK ||
-        sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        detail::RaiseDatabaseError(automation::FromUtf8(sqlite3_errmsg(handle)) + u" (" +
-                                   automation::FromUtf8(path) + u")");
-    return db;
-}
-
 [[noreturn]] void RaiseLiveSideFile(const std::string &side)
 {
     detail::RaiseDatabaseError(u"作業ファイルが残っています: " + automation::FromUtf8(side));
@@ -63,7 +44,7 @@ Database OpenExisting(const std::string &path, int access)
 std::vector<std::string> SchemaOf(const std::string &path)
 {
     SettleDatabaseFile(automation::FromUtf8(path)); // read only, it could not roll a journal back
-    const Database db = OpenExisting(path, SQLITE_OPEN_READONLY);
+    const detail::DatabaseHandle db = detail::OpenExisting(path, SQLITE_OPEN_READONLY);
     sqlite3_stmt *statement = nullptr;
     detail::Check(db.get(),
                   sqlite3_prepare_v2(db.get(),
@@ -103,14 +84,24 @@ void CopyAsNew(const fs::path &from, const fs::path &to)
 {
     detail::FileReplacement copy(to);
     fs::copy_file(from, copy.TempPath(), fs::copy_options::overwrite_existing);
-    const int fd = ::open(copy.TempPath().c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const int err = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced)
-        detail::RaiseFileError(err, detail::FileOp::Transfer);
+    detail::SyncFile(copy.TempPath());
     copy.CommitAsNew();
+}
+
+} // namespace
+
+void SettleDatabaseFile(const std::u16string &path);
+
+namespace {
+
+/// The database file `from`, which must be there, made whole, as a path.
+fs::path SettledSource(const std::u16string &from)
+{
+    fs::path source = automation::ToUtf8(from);
+    if (!Exists(source))
+        automation::Raise(automation::errors::FileNotFound);
+    SettleDatabaseFile(from);
+    return source;
 }
 
 } // namespace
@@ -121,6 +112,27 @@ DatabaseNames::DatabaseNames(const std::u16string &programDir)
 {
 }
 
+namespace detail {
+
+void DatabaseCloser::operator()(sqlite3 *db) const noexcept
+{
+    sqlite3_close_v2(db);
+}
+
+DatabaseHandle OpenExisting(const std::string &path, int access)
+{
+    sqlite3 *handle = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &handle, access, nullptr);
+    DatabaseHandle db(handle);
+    if (opened != SQLITE_OK ||
+        sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        RaiseDatabaseError(automation::FromUtf8(sqlite3_errmsg(handle)) + u" (" + automation::FromUtf8(path) +
+                           u")");
+    return db;
+}
+
+} // namespace detail
+
 void SettleDatabaseFile(const std::u16string &path)
 {
     const std::string file = automation::ToUtf8(path);
@@ -129,7 +141,7 @@ void SettleDatabaseFile(const std::u16string &path)
     if (!Exists(journal) && !Exists(wal))
         return;
     {
-        const Database db = OpenExisting(file, SQLITE_OPEN_READWRITE);
+        const detail::DatabaseHandle db = detail::OpenExisting(file, SQLITE_OPEN_READWRITE);
         // A writer that still holds the file keeps its side file live.
         sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
         if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -144,22 +156,16 @@ void SettleDatabaseFile(const std::u16string &path)
 
 void RenameDatabaseFile(const std::u16string &from, const std::u16string &to)
 {
-    const fs::path source = automation::ToUtf8(from);
+    const fs::path source = SettledSource(from);
     const fs::path target = automation::ToUtf8(to);
-    if (!Exists(source))
-        automation::Raise(automation::errors::FileNotFound);
-    SettleDatabaseFile(from);
     detail::RenameNoReplace(source, target);
     detail::SyncDirectory(target.parent_path());
 }
 
 void AddDatabaseName(const std::u16string &from, const std::u16string &to)
 {
-    const fs::path source = automation::ToUtf8(from);
+    const fs::path source = SettledSource(from);
     const fs::path target = automation::ToUtf8(to);
-    if (!Exists(source))
-        automation::Raise(automation::errors::FileNotFound);
-    SettleDatabaseFile(from);
     // Through a link to the database, to the database itself.
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         detail::SyncDirectory(target.parent_path());

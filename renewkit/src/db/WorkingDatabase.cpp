@@ -1,42 +1,22 @@
 #include "WorkingDatabase.h"
 
-#include "../FileError.h"
+#include "DatabaseHandle.h"
 #include "DbError.h"
 
 #include <automation/Text.h>
 
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <memory>
 #include <unistd.h>
 
 namespace renewkit::detail {
 namespace {
 
-struct DatabaseCloser
-{
-    void operator()(sqlite3 *db) const noexcept { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-Database Open(const std::string &path, int access)
-{
-    sqlite3 *handle = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &handle, access, nullptr);
-    Database db(handle);
-    if (opened != SQLITE_OK)
-        RaiseDatabaseError(automation::FromUtf8(sqlite3_errmsg(handle)) + u" (" + automation::FromUtf8(path) +
-                           u")");
-    return db;
-}
-
 /// The engine's page by page copy of the database `from` into the empty file `to`.
 void CopyDatabase(const std::string &from, const std::string &to)
 {
-    const Database source = Open(from, SQLITE_OPEN_READONLY);
-    const Database target = Open(to, SQLITE_OPEN_READWRITE);
+    const DatabaseHandle source = OpenExisting(from, SQLITE_OPEN_READONLY);
+    const DatabaseHandle target = OpenExisting(to, SQLITE_OPEN_READWRITE);
     // A copy stopped part way is thrown away whole: it needs no journal.
     sqlite3_exec(target.get(), "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup *backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
@@ -51,17 +31,6 @@ void CopyDatabase(const std::string &from, const std::string &to)
             automation::FromUtf8(code != SQLITE_OK ? sqlite3_errmsg(source.get()) : sqlite3_errstr(stepped)) +
             u" (" + automation::FromUtf8(from) + u")");
     }
-}
-
-void SyncFile(const std::filesystem::path &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const int err = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced)
-        RaiseFileError(err, FileOp::Transfer);
 }
 
 } // namespace
