@@ -84,13 +84,20 @@ struct DatabaseMigration::Session
     }
 
     /// Removes the second name of the old database; true when there was one.
-    /// A name that cannot be removed is taken back by the next run.
+    /// Only while Green.mdb still names the same database, so that this never
+    /// removes a database's last name. A name that cannot be removed is taken
+    /// back by the next run.
     bool TakeBackOldName() noexcept
     {
         if (!oldNameAdded)
             return false;
         oldNameAdded = false;
-        return ::unlink(automation::ToUtf8(names.old).c_str()) == 0;
+        try {
+            return IsSameDatabaseFile(names.inUse, names.old) &&
+                   ::unlink(automation::ToUtf8(names.old).c_str()) == 0;
+        } catch (...) {
+            return false;
+        }
     }
 
     const DatabaseNames &names;
@@ -235,7 +242,10 @@ bool DatabaseMigration::Migrate(Session &session)
     CloseConnection(session.oldConnection);
     CloseConnection(session.newConnection);
     session.working->PutInPlace();
-    session.oldNameAdded = false; // from here on the old database is oldGreen.mdb for good
+    // From here on oldGreen.mdb is the old database's only name: it is kept
+    // whatever follows, and a delivered file left is removed by the next run.
+    session.oldNameAdded = false;
+    RemoveDatabaseFile(m_names.delivered);
     Log(m_names.delivered + u" を " + m_names.inUse + u" に変更しました。");
     return true;
 }

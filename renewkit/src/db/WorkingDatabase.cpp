@@ -61,7 +61,6 @@ void WorkingDatabase::PutInPlace()
     m_file.Commit();
     m_inPlace = true;
     SyncDirectory(m_file.TempPath().parent_path());
-    RemoveDatabaseFile(m_names.delivered);
 }
 
 std::vector<std::u16string> WorkingDatabase::RemoveStale(const DatabaseNames &names)

@@ -27,9 +27,9 @@ public:
 
     /// The copy; close every connection to it before PutInPlace.
     const std::u16string &Path() const noexcept { return m_path; }
-    /// Puts the copy on disk, gives it the name of the database in use
+    /// Puts the copy on disk and gives it the name of the database in use
     /// (replacing that name, not the file, which keeps any other name it
-    /// has), then removes the delivered file.
+    /// has). The delivered file is the caller's to remove then.
     void PutInPlace();
 
     /// Removes the copies (with the engine's side files) that runs stopped
