@@ -21,9 +21,10 @@ Recognised, as the headers are written (clang-formatted):
   T Name(...);            a method or, outside any class, a function
 """
 
-import os
 import re
 import sys
+
+from replace_file import replace_file
 
 SCOPE = re.compile(r"^\s*(?:template\s*<[^>]*>\s*)?(class|struct)\s+(?:\w+_EXPORT\s+)?(\w+)\b(?!.*;\s*$)")
 ENUM = re.compile(r"^\s*enum class\s+(\w+)\s*:\s*[\w:]+\s*\{?")
@@ -188,17 +189,7 @@ def main():
     for key in sorted(keys):
         lines.append(f"inline constexpr const char *{key} = {c_string(keys[key])};")
     lines.append("} // namespace pyterracore::docs")
-    text = "\n".join(lines) + "\n"
-    try:
-        with open(out, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    with open(out + ".tmp", "w", encoding="utf-8") as f:
-        f.write(text)
-        f.flush()
-    os.replace(out + ".tmp", out)
+    replace_file(out, "\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":

@@ -6,8 +6,7 @@ and the docstrings themselves (which come from the C++ headers).
 
     make_stubs.py OUTPUT_DIR        writes __init__.pyi, greenhost.pyi, errors.pyi
 
-The build runs it with the built package first on the path; a stub is
-replaced only when its text changes.
+The build runs it with the built package first on the path.
 """
 
 import enum
@@ -16,6 +15,8 @@ import os
 import re
 import sys
 import textwrap
+
+from replace_file import replace_file
 
 import terracore
 from terracore import errors, greenhost
@@ -239,18 +240,8 @@ def stubs():
 
 
 def main():
-    folder = sys.argv[1]
     for name, text in stubs().items():
-        path = os.path.join(folder, name)
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                if f.read() == text:
-                    os.utime(path)
-                    continue
-        with open(path + ".tmp", "w", encoding="utf-8") as f:
-            f.write(text)
-            f.flush()
-        os.replace(path + ".tmp", path)
+        replace_file(os.path.join(sys.argv[1], name), text)
 
 
 if __name__ == "__main__":
