@@ -3,7 +3,6 @@
 #include <mixview/CombinationCalcModule.h>
 #include <terracore/Terracore.h>
 
-#include <automation/Format.h>
 #include <fixes/Fixes.h>
 
 namespace host {
@@ -22,13 +21,6 @@ bool IsGiven(Currency value)
 bool IsGiven(std::int32_t value)
 {
     return value != automation::UnsetValue;
-}
-
-// Two decimals as every figure of the table is shown: as the "0.00" text
-// rounds, halves away from zero.
-Currency RoundToCents(double value)
-{
-    return automation::RoundToPlaces(value, 2);
 }
 
 Currency Percent(Currency value)
@@ -88,7 +80,7 @@ Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
         return IsGiven(high) ? high : Unset;
     if (!IsGiven(high))
         return low;
-    return RoundToCents((low.ToDouble() + high.ToDouble()) / 2.0);
+    return Currency::FromDouble((low.ToDouble() + high.ToDouble()) / 2.0);
 }
 
 bool UsesThickness(std::int16_t vegetationWorkID)
@@ -104,7 +96,10 @@ Currency ThicknessCorrection(const terracore::GreenData &design, Currency depth)
     if (!UsesThickness(work.VegetationWorkID()) || !IsGiven(depth) || depth <= Currency(0) ||
         work.MaterialThickness() <= 0)
         return Unset;
-    return std::min(Currency(1), RoundToCents(depth.ToDouble() / work.MaterialThickness()));
+    // Kept to the four decimals of the design's figures: rounded to two, the
+    // 0.025 of a 0.75 cm depth under 30 cm would become 0.03 and the seed 17 %
+    // less.
+    return std::min(Currency(1), Currency::FromDouble(depth.ToDouble() / work.MaterialThickness()));
 }
 
 Currency SiteCorrection(const terracore::GreenData &design)

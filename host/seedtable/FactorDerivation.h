@@ -26,15 +26,14 @@ struct FactorValues
 };
 
 /// The germination depth kept with a plant's seeding-rate row: the middle of
-/// its depth range, the one value given, or −999.
+/// its depth range (to four decimals), the one value given, or −999.
 automation::Currency GerminatingDepthOf(const terracore::PlantProperties &plant);
 
 /// Whether a work method sprays a base material of a thickness (soil
 /// spraying and vegetation base material spraying), so that B applies.
 bool UsesThickness(std::int16_t vegetationWorkID);
 
-/// B = germination depth ÷ spray thickness, rounded to two decimals and at
-/// most 1.0 (a layer thinner than the depth the seeds germinate from loses
+/// B = germination depth ÷ spray thickness, to four decimals and at most 1.0 (a layer thinner than the depth the seeds germinate from loses
 /// none of them). −999 for a work method that sprays no base material, and
 /// when depth or thickness is missing.
 automation::Currency ThicknessCorrection(const terracore::GreenData &design, automation::Currency depth);

@@ -4,8 +4,6 @@
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 
-#include <automation/Error.h>
-
 #include <QHeaderView>
 
 namespace host {
@@ -45,15 +43,6 @@ QTableWidgetItem *FactorCell(const SeedTableRow &row, Factor f)
 
 } // namespace
 
-std::optional<Currency> ParseFigure(const QString &text)
-{
-    try {
-        return Currency::Parse(text.toStdU16String());
-    } catch (const automation::Error &) {
-        return std::nullopt;
-    }
-}
-
 SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
 {
     setObjectName(u"SeedTable"_s);
@@ -86,11 +75,11 @@ void SeedTableView::Show(const SeedTable &table)
         setItem(r, AColumn, Cell(FigureText(row.A), true));
         for (const Factor f : DerivedFactors)
             setItem(r, FirstFactorColumn + static_cast<int>(f), FactorCell(row, f));
-        setItem(r, 8, Cell(FigureText(row.wm2, u"0.00"), false));
-        setItem(r, 9, Cell(FigureText(row.wm2WithoutDepth, u"0.00"), false));
-        setItem(r, 10, Cell(FigureText(row.wm3), false));
-        setItem(r, 11, Cell(FigureText(row.mixQuantity), false));
-        setItem(r, 12, Cell(FigureText(row.orderKg, u"0.00"), false));
+        setItem(r, 8, Cell(QuantityText(row.wm2), false));
+        setItem(r, 9, Cell(QuantityText(row.wm2WithoutDepth), false));
+        setItem(r, 10, Cell(QuantityText(row.wm3), false));
+        setItem(r, 11, Cell(QuantityText(row.mixQuantity), false));
+        setItem(r, 12, Cell(QuantityText(row.orderKg), false));
     }
     const QStringList totals{u"合計"_s,
                              FigureText(table.totalA),
@@ -100,11 +89,11 @@ void SeedTableView::Show(const SeedTable &table)
                              {},
                              {},
                              {},
-                             FigureText(table.totalWm2, u"0.00"),
-                             FigureText(table.totalWm2WithoutDepth, u"0.00"),
-                             FigureText(table.totalWm3),
-                             FigureText(table.totalMixQuantity),
-                             FigureText(table.totalOrderKg, u"0.00")};
+                             QuantityText(table.totalWm2),
+                             QuantityText(table.totalWm2WithoutDepth),
+                             QuantityText(table.totalWm3),
+                             QuantityText(table.totalMixQuantity),
+                             QuantityText(table.totalOrderKg)};
     for (int c = 0; c < totals.size(); ++c) {
         auto *item = Cell(totals[c], false);
         QFont font = item->font();

@@ -13,22 +13,6 @@ namespace host {
 
 using namespace Qt::StringLiterals;
 
-std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
-{
-    std::vector<WorkStep> steps{{u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s}, {u"Work9Form"_s}};
-    if (design.SiteCondition()->KirimoriClass() == terracore::KirimoriClass::Morido) {
-        steps.insert(steps.end(),
-                     {{u"Work15Form"_s}, {u"Work19Form"_s}, {u"Work12Form"_s}, {u"Work20Form"_s}});
-    } else {
-        steps.insert(steps.end(), {{u"Work14Form"_s, 1}, {u"Work13Form"_s, 2}, {u"Work3Form"_s, 3}});
-    }
-    steps.insert(steps.end(), {{u"Work11Form"_s}, {u"Work18Form"_s}});
-    const auto target = design.TargetType();
-    if (target == terracore::TargetType::Tree || target == terracore::TargetType::Shrub)
-        steps.insert(steps.end(), {{u"Work16Form"_s}, {u"Work17Form"_s}});
-    return steps;
-}
-
 QStringList RenderWorkPanels(const HostDesign &host, const QString &directory)
 {
     QStringList written;

@@ -73,8 +73,9 @@ TEST_P(ThicknessCorrectionCases, IsDepthOverThickness)
 
 INSTANTIATE_TEST_SUITE_P(Table, ThicknessCorrectionCases,
                          ::testing::Values(ThicknessCase{"base_material_1_5_over_5", 3, 5, u"1.5", u"0.3"},
-                                           ThicknessCase{"soil_spraying_1_over_3", 2, 3, u"1", u"0.33"},
-                                           ThicknessCase{"two_thirds_rounds_up", 3, 3, u"2", u"0.67"},
+                                           ThicknessCase{"soil_spraying_1_over_3", 2, 3, u"1", u"0.3333"},
+                                           ThicknessCase{"two_thirds_rounds_up", 3, 3, u"2", u"0.6667"},
+                                           ThicknessCase{"thirty_centimetres", 3, 30, u"0.75", u"0.025"},
                                            ThicknessCase{"deeper_than_layer_is_1", 3, 1, u"2", u"1"},
                                            ThicknessCase{"seed_spraying_has_none", 1, 5, u"1", u"-999"},
                                            ThicknessCase{"mat_has_none", 5, 5, u"1", u"-999"},

@@ -1,0 +1,131 @@
+#include "SelectionFlow.h"
+
+#include "SeedTablePrinter.h"
+
+#include <terracore/Terracore.h>
+
+#include <fixes/Fixes.h>
+
+#include <functional>
+
+namespace host {
+
+using automation::Currency;
+using terracore::GreenData;
+using terracore::YesNo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString NotAnswered = u"-"_s;
+
+template <class T, std::size_t N> QString NameOf(const fixes::Table<QString, N> &table, T value)
+{
+    const auto i = static_cast<std::int32_t>(value);
+    const QString name = i >= 0 && static_cast<std::size_t>(i) < N ? table(i) : QString();
+    return name.isEmpty() ? NotAnswered : name;
+}
+
+QString YesOrNo(YesNo value)
+{
+    return value == YesNo::yes ? u"はい"_s : value == YesNo::No ? u"いいえ"_s : NotAnswered;
+}
+
+QString Measured(Currency value, const QString &unit)
+{
+    return value == Currency(automation::UnsetValue) ? NotAnswered : FigureText(value) + u' ' + unit;
+}
+
+QString Weathering(terracore::WeatherType type)
+{
+    static const QString grades[] = {u"新鮮"_s, u"亀裂面風化"_s, u"弱風化"_s, u"強風化"_s};
+    const auto i = static_cast<std::int32_t>(type) - 1;
+    return i >= 0 && i < 4 ? grades[i] : NotAnswered;
+}
+
+QString CrackInterval(const terracore::VegetationWorkInfo &work)
+{
+    if (work.CrackIntervalSign() == terracore::SignType::None)
+        return NotAnswered;
+    return u"%1 cm %2"_s.arg(work.CrackIntervalNumeric()).arg(NameOf(fixes::SignTypeName, work.CrackIntervalSign()));
+}
+
+struct Question
+{
+    const char16_t *panel;
+    const char16_t *caption;
+    std::function<QString(const GreenData &)> answer;
+};
+
+// Each question of the flow with what the design holds as its answer.
+const std::vector<Question> &Questions()
+{
+    const auto work = [](const GreenData &d) -> const terracore::VegetationWorkInfo & {
+        return *d.VegetationWorkInfo();
+    };
+    const auto soil = [](const GreenData &d) { return NameOf(fixes::SoilTypeName, d.SiteCondition()->SoilType()); };
+    static const std::vector<Question> questions{
+        {u"Work1Form", u"勾配",
+         [](const GreenData &d) {
+             const Currency pitch = d.SiteCondition()->SlopePitch();
+             return pitch == Currency(automation::UnsetValue) ? NotAnswered : u"1 : "_s + FigureText(pitch);
+         }},
+        {u"Work2Form", u"土壌硬度", [](const GreenData &d) { return Measured(d.SiteCondition()->SoilHardness(), u"mm"_s); }},
+        {u"Work10Form", u"切盛区分",
+         [](const GreenData &d) { return NameOf(fixes::KirimoriClassName, d.SiteCondition()->KirimoriClass()); }},
+        {u"Work9Form", u"緑化目標", [](const GreenData &d) { return NameOf(fixes::TargetTypeName, d.TargetType()); }},
+        {u"Work14Form", u"岩質", soil},
+        {u"Work13Form", u"風化の程度", [=](const GreenData &d) { return Weathering(work(d).WeatherType()); }},
+        {u"Work3Form", u"亀裂間隔", [=](const GreenData &d) { return CrackInterval(work(d)); }},
+        {u"Work15Form", u"盛土材質", soil},
+        {u"Work19Form", u"低い盛土か", [=](const GreenData &d) { return YesOrNo(work(d).IsLowSlope()); }},
+        {u"Work12Form", u"土羽土施工", [=](const GreenData &d) { return YesOrNo(work(d).CanSoilTamping()); }},
+        {u"Work20Form", u"土質", soil},
+        {u"Work11Form", u"浸食を受けやすいか",
+         [=](const GreenData &d) {
+             const auto e = work(d).ErosionResistance();
+             return e == terracore::ErosionResistance::Easy   ? u"はい"_s
+                    : e == terracore::ErosionResistance::Hard ? u"いいえ"_s
+                                                              : NotAnswered;
+         }},
+        {u"Work18Form", u"肥沃な土か", [=](const GreenData &d) { return YesOrNo(work(d).HasSoilImproving()); }},
+        {u"Work16Form", u"木本類導入工法",
+         [](const GreenData &d) { return d.IsNaturalSuccession() ? u"草地からの自然遷移"_s : u"播種工"_s; }},
+        {u"Work17Form", u"主構成種",
+         [=](const GreenData &d) { return work(d).IsPionnerPlant() ? u"先駆性植物"_s : u"先駆性植物以外"_s; }},
+    };
+    return questions;
+}
+
+} // namespace
+
+std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
+{
+    std::vector<WorkStep> steps{{u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s}, {u"Work9Form"_s}};
+    if (design.SiteCondition()->KirimoriClass() == terracore::KirimoriClass::Morido) {
+        steps.insert(steps.end(),
+                     {{u"Work15Form"_s}, {u"Work19Form"_s}, {u"Work12Form"_s}, {u"Work20Form"_s}});
+    } else {
+        steps.insert(steps.end(), {{u"Work14Form"_s, 1}, {u"Work13Form"_s, 2}, {u"Work3Form"_s, 3}});
+    }
+    steps.insert(steps.end(), {{u"Work11Form"_s}, {u"Work18Form"_s}});
+    const auto target = design.TargetType();
+    if (target == terracore::TargetType::Tree || target == terracore::TargetType::Shrub)
+        steps.insert(steps.end(), {{u"Work16Form"_s}, {u"Work17Form"_s}});
+    return steps;
+}
+
+std::vector<ReportFact> SelectionAnswers(const terracore::GreenData &design)
+{
+    fixes::InitFixes();
+    std::vector<ReportFact> answers;
+    for (const WorkStep &step : WorkFlowOf(design)) {
+        for (const Question &q : Questions()) {
+            if (step.panel == QString::fromUtf16(q.panel))
+                answers.push_back({QString::fromUtf16(q.caption), q.answer(design), {}});
+        }
+    }
+    return answers;
+}
+
+} // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ReportFacts.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace terracore {
+class GreenData;
+}
+
+namespace host {
+
+/// One question of the selection of the vegetation work method: the work
+/// panel's class name and the variant passed to it as subNo.
+struct WorkStep
+{
+    QString panel;
+    std::int16_t subNo = 0;
+};
+
+/// The questions this host asks for a design, in order: pitch, soil
+/// hardness, cut or fill, target; on a cut slope the rock, its weathering,
+/// the crack interval of the rock (50 cm) and the erodibility; on a fill
+/// the material, whether it is low, whether topsoil can be tamped, the soil
+/// family and the erodibility; then the fertility, and for a woody target
+/// how trees are brought in and whether pioneer plants are used.
+std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design);
+
+/// The design's answer to each question of its flow, in that order, as the
+/// reports print them: the question as its panel is titled ("勾配") and the
+/// answer in words ("1 : 0.8"); "-" for a question not answered yet.
+std::vector<ReportFact> SelectionAnswers(const terracore::GreenData &design);
+
+} // namespace host
