@@ -1,7 +1,8 @@
 #include "CsvReport.h"
 
-#include "SeedTable.h"
+#include "DurableSave.h"
 #include "ReportFacts.h"
+#include "SeedTable.h"
 #include "SeedTablePrinter.h"
 
 #include <QSaveFile>
@@ -75,9 +76,8 @@ QStringList CsvReportLines(const SeedTable &table, const QDate &made)
         QStringList fields{QString::number(++no), row.plantName, row.usedTypeName, FigureText(row.A)};
         for (const Factor f : DerivedFactors)
             fields << FigureText(row.Of(f));
-        fields << OverriddenLetters(row) << QuantityText(row.wm2)
-               << QuantityText(row.wm2WithoutDepth) << QuantityText(row.wm3)
-               << QuantityText(row.mixQuantity) << QuantityText(row.orderKg);
+        fields << OverriddenLetters(row) << QuantityText(row.wm2) << QuantityText(row.wm2WithoutDepth)
+               << QuantityText(row.wm3) << QuantityText(row.mixQuantity) << QuantityText(row.orderKg);
         lines << Line(fields);
     }
     lines << Line({QString(), u"合計"_s, QString(), FigureText(table.totalA), QString(), QString(), QString(),
@@ -103,8 +103,8 @@ bool WriteCsvReport(const SeedTable &table, const QString &path, const ReportPro
             return false;
         }
     }
-    if (!file.flush() || !file.commit())
-        throw ReportError(u"%1: 書き込めません（%2）"_s.arg(path, file.errorString()).toStdString());
+    if (const QString error = CommitToDisk(file); !error.isEmpty())
+        throw ReportError(u"%1: 書き込めません（%2）"_s.arg(path, error).toStdString());
     return true;
 }
 

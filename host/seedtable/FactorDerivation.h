@@ -33,8 +33,8 @@ automation::Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
 /// spraying and vegetation base material spraying), so that B applies.
 bool UsesThickness(std::int16_t vegetationWorkID);
 
-/// B = germination depth ÷ spray thickness, to four decimals and at most 1.0 (a layer thinner than the depth the seeds germinate from loses
-/// none of them). −999 for a work method that sprays no base material, and
+/// B = germination depth ÷ spray thickness, to four decimals and at most 1.0 (a layer thinner than the depth
+/// the seeds germinate from loses none of them). −999 for a work method that sprays no base material, and
 /// when depth or thickness is missing.
 automation::Currency ThicknessCorrection(const terracore::GreenData &design, automation::Currency depth);
 

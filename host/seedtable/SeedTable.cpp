@@ -102,10 +102,12 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     }
     const QString place = PlantPlace(index, row.plantName);
     row.wm2 = Figure(place, u"W(g/m2)", [&] { return element->GetWm2(); });
-    row.wm2WithoutDepth = Figure(place, u"W(B無)(g/m2)", [&] { return element->GetWm2WithoutDepth().ToCurrency(); });
+    row.wm2WithoutDepth =
+        Figure(place, u"W(B無)(g/m2)", [&] { return element->GetWm2WithoutDepth().ToCurrency(); });
     row.wm3 = Figure(place, u"W(g/m3)", [&] {
-        return thickness == Unset || thickness == Currency(0) ? Unset
-                                                              : element->GetWm3(automation::Variant(thickness));
+        return thickness == Unset || thickness == Currency(0)
+                   ? Unset
+                   : element->GetWm3(automation::Variant(thickness));
     });
     const auto wm2 = UnroundedWm2(*element, true, row.wm2);
     const auto wm2WithoutDepth = UnroundedWm2(*element, false, row.wm2WithoutDepth);
@@ -161,8 +163,10 @@ SeedTable BuildSeedTable(const HostDesign &host)
     table.totalWm3 = Figure(totals, u"W(g/m3)", [&] {
         return table.thickness == Unset ? Unset : calc.TotalWm3(table.thickness);
     });
-    table.totalMixQuantity = Figure(totals, u"配合量(g)", [&] { return Total(table.rows, &SeedTableRow::mixQuantity); });
-    table.totalOrderKg = Figure(totals, u"発注量(kg)", [&] { return Total(table.rows, &SeedTableRow::orderKg); });
+    table.totalMixQuantity =
+        Figure(totals, u"配合量(g)", [&] { return Total(table.rows, &SeedTableRow::mixQuantity); });
+    table.totalOrderKg =
+        Figure(totals, u"発注量(kg)", [&] { return Total(table.rows, &SeedTableRow::orderKg); });
     return table;
 }
 

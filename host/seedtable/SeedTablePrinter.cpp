@@ -124,15 +124,15 @@ void PrintSeedTable(const SeedTable &table, std::ostream &out)
         QStringList cells{QString::number(++no), row.plantName, FigureText(row.A)};
         for (const Factor f : DerivedFactors)
             cells << FactorCell(row, f);
-        cells << QuantityText(row.wm2) << QuantityText(row.wm2WithoutDepth)
-              << QuantityText(row.wm3) << QuantityText(row.mixQuantity) << QuantityText(row.orderKg);
+        cells << QuantityText(row.wm2) << QuantityText(row.wm2WithoutDepth) << QuantityText(row.wm3)
+              << QuantityText(row.mixQuantity) << QuantityText(row.orderKg);
         PrintLine(out, columns, cells);
     }
     PrintLine(out, columns,
               {QString(), u"合計"_s, FigureText(table.totalA), QString(), QString(), QString(), QString(),
-               QString(), QString(), QuantityText(table.totalWm2),
-               QuantityText(table.totalWm2WithoutDepth), QuantityText(table.totalWm3),
-               QuantityText(table.totalMixQuantity), QuantityText(table.totalOrderKg)});
+               QString(), QString(), QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth),
+               QuantityText(table.totalWm3), QuantityText(table.totalMixQuantity),
+               QuantityText(table.totalOrderKg)});
     out << "\n" << u"* は手入力の値です。"_s.toStdString() << '\n';
 }
 

@@ -47,7 +47,8 @@ QString CrackInterval(const terracore::VegetationWorkInfo &work)
 {
     if (work.CrackIntervalSign() == terracore::SignType::None)
         return NotAnswered;
-    return u"%1 cm %2"_s.arg(work.CrackIntervalNumeric()).arg(NameOf(fixes::SignTypeName, work.CrackIntervalSign()));
+    return u"%1 cm %2"_s.arg(work.CrackIntervalNumeric())
+        .arg(NameOf(fixes::SignTypeName, work.CrackIntervalSign()));
 }
 
 struct Question
@@ -63,17 +64,23 @@ const std::vector<Question> &Questions()
     const auto work = [](const GreenData &d) -> const terracore::VegetationWorkInfo & {
         return *d.VegetationWorkInfo();
     };
-    const auto soil = [](const GreenData &d) { return NameOf(fixes::SoilTypeName, d.SiteCondition()->SoilType()); };
+    const auto soil = [](const GreenData &d) {
+        return NameOf(fixes::SoilTypeName, d.SiteCondition()->SoilType());
+    };
     static const std::vector<Question> questions{
         {u"Work1Form", u"勾配",
          [](const GreenData &d) {
              const Currency pitch = d.SiteCondition()->SlopePitch();
              return pitch == Currency(automation::UnsetValue) ? NotAnswered : u"1 : "_s + FigureText(pitch);
          }},
-        {u"Work2Form", u"土壌硬度", [](const GreenData &d) { return Measured(d.SiteCondition()->SoilHardness(), u"mm"_s); }},
+        {u"Work2Form", u"土壌硬度",
+         [](const GreenData &d) { return Measured(d.SiteCondition()->SoilHardness(), u"mm"_s); }},
         {u"Work10Form", u"切盛区分",
-         [](const GreenData &d) { return NameOf(fixes::KirimoriClassName, d.SiteCondition()->KirimoriClass()); }},
-        {u"Work9Form", u"緑化目標", [](const GreenData &d) { return NameOf(fixes::TargetTypeName, d.TargetType()); }},
+         [](const GreenData &d) {
+             return NameOf(fixes::KirimoriClassName, d.SiteCondition()->KirimoriClass());
+         }},
+        {u"Work9Form", u"緑化目標",
+         [](const GreenData &d) { return NameOf(fixes::TargetTypeName, d.TargetType()); }},
         {u"Work14Form", u"岩質", soil},
         {u"Work13Form", u"風化の程度", [=](const GreenData &d) { return Weathering(work(d).WeatherType()); }},
         {u"Work3Form", u"亀裂間隔", [=](const GreenData &d) { return CrackInterval(work(d)); }},
@@ -88,11 +95,14 @@ const std::vector<Question> &Questions()
                     : e == terracore::ErosionResistance::Hard ? u"いいえ"_s
                                                               : NotAnswered;
          }},
-        {u"Work18Form", u"肥沃な土か", [=](const GreenData &d) { return YesOrNo(work(d).HasSoilImproving()); }},
+        {u"Work18Form", u"肥沃な土か",
+         [=](const GreenData &d) { return YesOrNo(work(d).HasSoilImproving()); }},
         {u"Work16Form", u"木本類導入工法",
          [](const GreenData &d) { return d.IsNaturalSuccession() ? u"草地からの自然遷移"_s : u"播種工"_s; }},
         {u"Work17Form", u"主構成種",
-         [=](const GreenData &d) { return work(d).IsPionnerPlant() ? u"先駆性植物"_s : u"先駆性植物以外"_s; }},
+         [=](const GreenData &d) {
+             return work(d).IsPionnerPlant() ? u"先駆性植物"_s : u"先駆性植物以外"_s;
+         }},
     };
     return questions;
 }

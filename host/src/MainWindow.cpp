@@ -215,9 +215,8 @@ void MainWindow::Refresh()
         d->table->Show(table);
         d->pages->Refresh(table);
         d->totals->setText(u"合計  W: %1 g/m2   W(B無): %2 g/m2   配合量%3: %4 g   発注量: %5 kg"_s.arg(
-            QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth),
-            table.quantityBasis, QuantityText(table.totalMixQuantity),
-            QuantityText(table.totalOrderKg)));
+            QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth), table.quantityBasis,
+            QuantityText(table.totalMixQuantity), QuantityText(table.totalOrderKg)));
         if (d->host.plantProperties->Count() > 0)
             d->frame->Show(d->table->SelectedPlant(), d->host);
     } catch (const automation::Error &e) {

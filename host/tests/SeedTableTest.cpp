@@ -2,6 +2,7 @@
 #include "CsvReport.h"
 #include "DesignReader.h"
 #include "FactorDerivation.h"
+#include "FailingDisk.h"
 #include "SeedTablePrinter.h"
 #include "TestDesigns.h"
 
@@ -186,8 +187,9 @@ TEST(CsvReport, HoldsTheTableAsUtf8WithBom)
                                        "配合量(g)（1.0m3当り）,発注量(kg)"));
     // Every seed quantity to two decimals; the mix and the order from the
     // unrounded W (see TreeSampleByHand).
-    EXPECT_EQ(lines[h + 1], QStringLiteral("1,ヤシャブシ,主構成種,20,0.15,0.45,0.7,0.3,1200,0.6,,1.96,0.29,39.20,"
-                                           "39.19,2.36"));
+    EXPECT_EQ(lines[h + 1],
+              QStringLiteral("1,ヤシャブシ,主構成種,20,0.15,0.45,0.7,0.3,1200,0.6,,1.96,0.29,39.20,"
+                             "39.19,2.36"));
     EXPECT_EQ(lines[h + 6], QStringLiteral(",合計,,200,,,,,,,,7.83,1.33,156.60,156.57,9.43"));
     EXPECT_TRUE(lines[h + 7].isEmpty());
 }
@@ -218,12 +220,14 @@ TEST_P(SpreadsheetFormulaCases, AreWrittenAsText)
     t.rows.emplace_back().plantName = QString::fromUtf16(GetParam().text);
     const QStringList lines = CsvReportLines(t, QDate(2026, 5, 12));
     const QString plant = lines[lines.size() - 2];
-    EXPECT_TRUE(plant.startsWith(u"1,"_s + QString::fromUtf16(GetParam().field) + u',')) << plant.toStdString();
+    EXPECT_TRUE(plant.startsWith(u"1,"_s + QString::fromUtf16(GetParam().field) + u','))
+        << plant.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpreadsheetFormulaCases,
-    ::testing::Values(FormulaCase{"equals", u"=HYPERLINK(\"http://x\")", u"\"'=HYPERLINK(\"\"http://x\"\")\""},
+    ::testing::Values(FormulaCase{"equals", u"=HYPERLINK(\"http://x\")",
+                                  u"\"'=HYPERLINK(\"\"http://x\"\")\""},
                       FormulaCase{"plus", u"+1+2", u"'+1+2"}, FormulaCase{"minus", u"-2+3", u"'-2+3"},
                       FormulaCase{"at", u"@SUM(A1)", u"'@SUM(A1)"}, FormulaCase{"tab", u"\t=1", u"'\t=1"},
                       FormulaCase{"carriage_return", u"\r=1", u"\"'\r=1\""},
@@ -254,6 +258,21 @@ TEST(CsvReport, StoppedNewReportLeavesNoFile)
     const QString path = dir.filePath(QStringLiteral("new.csv"));
     EXPECT_FALSE(WriteCsvReport(TableOf("tree-cut-slope.json"), path, [](int, int) { return false; }));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(CsvReport, FailedFlushToDiskLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.csv"));
+    WriteAll(path, "old report");
+    const SeedTable t = TableOf("tree-cut-slope.json");
+    {
+        const FailingDisk disk;
+        EXPECT_THROW(WriteCsvReport(t, path), ReportError);
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.csv")});
 }
 
 TEST(CsvReport, UnwritableFolderIsAnError)

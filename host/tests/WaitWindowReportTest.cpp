@@ -93,7 +93,7 @@ TEST_F(WaitWindowReport, UncancelledReportIsWritten)
     EXPECT_FALSE(task.IsCancelled());
     task.Stop();
     const QString text = QString::fromUtf8(ReadAll(path));
-    EXPECT_TRUE(text.contains(QStringLiteral(",合計,,200,,,,,,,,7.83,1.33,156.6,156.6,9.42\r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral(",合計,,200,,,,,,,,7.83,1.33,156.60,156.57,9.43\r\n")))
         << text.toStdString();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QSaveFile;
+
+namespace host {
+
+/// Commits a QSaveFile (opened and written) only once its data is on the
+/// disk, and then the folder entry of the renamed file: QSaveFile::commit
+/// goes on when the sync fails, and a file that a crash can take back would
+/// be reported as saved. On failure before the rename the temporary file is
+/// removed and the old file stays as it was. Returns the reason of a
+/// failure; empty when the file is saved.
+QString CommitToDisk(QSaveFile &file);
+
+} // namespace host
