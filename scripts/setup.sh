@@ -20,6 +20,8 @@ packages=(
   dbus xvfb
   # The design fonts are drawn with IPAPGothic and IPAGothic.
   fonts-ipafont-gothic
+  # greenhost's tests read the text of the PDF report back with pdftotext.
+  poppler-utils
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi

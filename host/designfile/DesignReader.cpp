@@ -1,7 +1,11 @@
 #include "DesignReader.h"
 
 #include "DesignFields.h"
+#include "DesignNames.h"
 #include "JsonFields.h"
+
+#include <terracore/GreenData.h>
+#include <terracore/VegetationWorkInfo.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -121,6 +125,20 @@ HostDesign ReadDesignFile(const QString &path)
     if (json.size() > MaxDesignFileBytes)
         fail(u"ファイルが大きすぎます（上限 %1 バイト）"_s.arg(MaxDesignFileBytes));
     return ReadDesignJson(json, path);
+}
+
+void RequireWorkMethod(const HostDesign &host, const QString &fileName)
+{
+    if (!NameOf(
+             static_cast<terracore::VegetationWorkID>(host.design->VegetationWorkInfo()->VegetationWorkID()))
+             .isEmpty())
+        return;
+    QStringList names;
+    for (const auto &entry : NamesOf<terracore::VegetationWorkID>())
+        names << QString(entry.name);
+    throw DesignError(u"%1: vegetationWork.vegetationWorkID: 植生工法が選ばれていません。%2が必要です"_s
+                          .arg(fileName, JsonFields::ExpectedOneOf(names))
+                          .toStdString());
 }
 
 } // namespace host

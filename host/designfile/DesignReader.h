@@ -16,6 +16,12 @@ namespace host {
 /// /dev/zero, a pipe or a folder).
 HostDesign ReadDesignFile(const QString &path);
 
+/// Refuses a design without a work method, naming
+/// vegetationWork.vegetationWorkID: what is drawn and computed for a whole
+/// design (the B panel, the quantity basis) needs it. A design in progress
+/// may lack it; the main job does not take one.
+void RequireWorkMethod(const HostDesign &host, const QString &fileName);
+
 /// The largest design file read: 64 MiB, a hundred times a design with
 /// the most plants a design can hold (32 767).
 inline constexpr qint64 MaxDesignFileBytes = qint64(64) << 20;

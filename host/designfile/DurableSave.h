@@ -14,4 +14,9 @@ namespace host {
 /// failure; empty when the file is saved.
 QString CommitToDisk(QSaveFile &file);
 
+/// Whether two paths name the same file (through links too), so that an
+/// output is never written over the input it is made from. A path that does
+/// not exist yet is the same as another only by its folder and name.
+bool IsSameFile(const QString &a, const QString &b);
+
 } // namespace host

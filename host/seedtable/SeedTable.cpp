@@ -80,7 +80,7 @@ template <class Compute> Currency Figure(const QString &place, const char16_t *f
     try {
         return compute();
     } catch (const automation::Error &e) {
-        const QString where = place + u"の"_s + QString::fromUtf16(figure) + u": "_s;
+        const QString where = place + u"の "_s + QString::fromUtf16(figure) + u": "_s;
         throw automation::Error(e.Number(), e.Source(), where.toStdU16String() + e.Description());
     }
 }

@@ -17,13 +17,15 @@ TableEntry Check(const QString &column, const QString &typed, const FieldRange &
         return {};
     const std::optional<automation::Currency> value = ParseFigure(text);
     if (!value)
-        return {TableEntry::Verdict::Refused, std::nullopt, u"%1: 「%2」は数値ではありません。"_s.arg(column, text)};
+        return {TableEntry::Verdict::Refused, std::nullopt,
+                u"%1: 「%2」は数値ではありません。"_s.arg(column, text)};
     const double v = value->ToDouble();
     if (v < range.min || v > range.max) {
         const QString lowest =
             range.min > 0 && range.min <= 0.0001 ? u"0 より大きく"_s : NumberText(range.min) + u" 以上"_s;
-        return {TableEntry::Verdict::Refused, std::nullopt,
-                u"%1: %2 は使えません（%3 %4 以下の数値）。"_s.arg(column, text, lowest, NumberText(range.max))};
+        return {
+            TableEntry::Verdict::Refused, std::nullopt,
+            u"%1: %2 は使えません（%3 %4 以下の数値）。"_s.arg(column, text, lowest, NumberText(range.max))};
     }
     if (v > range.usual) {
         return {TableEntry::Verdict::Unusual, value,

@@ -5,13 +5,15 @@
 #include "DesignReader.h"
 #include "DesignStepPages.h"
 #include "DesignWriter.h"
+#include "DurableSave.h"
 #include "FactorDerivation.h"
 #include "HostDesign.h"
 #include "ReferenceFrame.h"
+#include "ReportActions.h"
+#include "ReportProgress.h"
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 #include "SeedTableView.h"
-#include "WaitWindowTask.h"
 #include "WorkFlowPage.h"
 
 #include <mixview/Mixview.h>
@@ -66,6 +68,7 @@ public:
     SeedTableView *table = nullptr;
     QLabel *totals = nullptr;
     ReferenceFrame *frame = nullptr;
+    ReportActions *reports = nullptr;
     bool refreshing = false;
 };
 
@@ -110,6 +113,17 @@ void MainWindow::Private::BuildFileMenu()
     QAction *open = file->addAction(u"開く(&O)…"_s, q, [this] { OpenFromDialog(); });
     QAction *save = file->addAction(u"保存(&S)"_s, q, [this] { q->Save(); });
     QAction *report = file->addAction(u"CSV 出力(&E)…"_s, q, [this] { ReportFromDialog(); });
+    // Print, preview and PDF of the report, on the table as it is then.
+    reports = new ReportActions(
+        q,
+        [this] {
+            ApplyFactors(host);
+            return BuildSeedTable(host);
+        },
+        [this] { return path; });
+    connect(reports, &ReportActions::Done, q, [this](const QString &m) { q->statusBar()->showMessage(m); });
+    connect(reports, &ReportActions::Failed, q, [this](const QString &m) { q->statusBar()->showMessage(m); });
+    file->addActions({reports->PdfAction(), reports->PreviewAction(), reports->PrintAction()});
     file->addSeparator();
     file->addAction(u"終了(&X)"_s, q, &QWidget::close);
     q->addToolBar(u"ファイル"_s)->addActions({open, save, report});
@@ -241,18 +255,22 @@ bool MainWindow::Save()
 
 bool MainWindow::WriteReport(const QString &path, const QDBusConnection &bus, int paceMs)
 {
-    const SeedTable table = BuildSeedTable(d->host);
+    if (!d->path.isEmpty() && IsSameFile(path, d->path)) {
+        statusBar()->showMessage(
+            u"%1 は設計ファイルです。CSV はほかのファイルに書き出してください。"_s.arg(path));
+        return false;
+    }
     try {
-        WaitWindowTask task(u"播種量の表を書き出しています…"_s, bus);
-        task.Start(static_cast<std::int32_t>(winId()));
-        const bool done = WriteReportUnderWaitWindow(table, path, task, paceMs);
-        task.Stop();
+        // An overflow of the table is reported here; the window and the
+        // user's edits stay.
+        ApplyFactors(d->host);
+        const SeedTable table = BuildSeedTable(d->host);
+        const bool done = WriteReportShowingProgress(this, table, path, bus, paceMs);
         statusBar()->showMessage(done ? u"%1 に書き出しました。"_s.arg(path)
                                       : u"書き出しを取り消しました。ファイルは変わっていません。"_s);
         return done;
     } catch (const automation::Error &e) {
-        statusBar()->showMessage(u"待機ウィンドウを使えません: "_s +
-                                 QString::fromStdU16String(e.Description()));
+        statusBar()->showMessage(u"播種量を計算できません: "_s + QString::fromStdU16String(e.Description()));
     } catch (const ReportError &e) {
         statusBar()->showMessage(QString::fromStdString(e.what()));
     }

@@ -33,9 +33,11 @@ public:
     /// Saves the design to its file (atomically). False, with the reason in
     /// the status bar, when it cannot be written.
     bool Save();
-    /// Writes the CSV report under the wait window on `bus`; each line waits
+    /// Writes the CSV report under the wait window on `bus`, or with a
+    /// progress dialog when the bus has no wait window; each line waits
     /// `paceMs` so that the user can follow and cancel. False when cancelled
-    /// or failed; the file is then left as it was.
+    /// or failed (the reason in the status bar); the file is then left as it
+    /// was. The design file itself is never written over.
     bool WriteReport(const QString &path, const QDBusConnection &bus = QDBusConnection::sessionBus(),
                      int paceMs = 150);
 

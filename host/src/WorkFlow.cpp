@@ -1,7 +1,7 @@
 #include "WorkFlow.h"
 
 #include "HostDesign.h"
-#include "PanelRenderer.h"
+#include "PictureWriter.h"
 
 #include <terracore/Terracore.h>
 
@@ -13,17 +13,14 @@ namespace host {
 
 using namespace Qt::StringLiterals;
 
-QStringList RenderWorkPanels(const HostDesign &host, const QString &directory)
+void RenderWorkPanels(const HostDesign &host, PictureWriter &pictures)
 {
-    QStringList written;
     int n = 0;
     for (const WorkStep &step : WorkFlowOf(*host.design)) {
         const std::unique_ptr<slopepick::WorkPanel> panel(slopepick::CreateWorkPanel(step.panel));
         panel->SetGreenData(host.design, step.subNo);
-        written << SavePicture(*panel, directory,
-                               u"work-%1-%2.png"_s.arg(++n, 2, 10, QChar(u'0')).arg(step.panel));
+        pictures.Add(*panel, u"work-%1-%2.png"_s.arg(++n, 2, 10, QChar(u'0')).arg(step.panel));
     }
-    return written;
 }
 
 } // namespace host

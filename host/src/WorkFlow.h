@@ -2,16 +2,13 @@
 
 #include "SelectionFlow.h"
 
-#include <QString>
-#include <QStringList>
-
 namespace host {
 
 struct HostDesign;
+class PictureWriter;
 
 /// Draws the work panel of every step of the flow, given the design, into
-/// PNG files in `directory` (work-01-Work1Form.png and so on). Returns the
-/// files written. Needs a QApplication.
-QStringList RenderWorkPanels(const HostDesign &host, const QString &directory);
+/// `pictures` (work-01-Work1Form.png and so on). Needs a QApplication.
+void RenderWorkPanels(const HostDesign &host, PictureWriter &pictures);
 
 } // namespace host
