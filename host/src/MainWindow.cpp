@@ -14,6 +14,7 @@
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 #include "SeedTableView.h"
+#include "TableEntry.h"
 #include "WorkFlowPage.h"
 
 #include <mixview/Mixview.h>
@@ -58,6 +59,8 @@ public:
     /// Every edit made in the table: `apply` changes the design, then the
     /// figures and the panels follow.
     void EditDesign(const std::function<void(HostDesign &)> &apply);
+    /// Shows why a typed figure is refused or unusual; false when refused.
+    bool TakeEntry(const TableEntry &entry);
 
     MainWindow *const q;
     HostDesign host = NewHostDesign();
@@ -139,17 +142,23 @@ void MainWindow::Private::ConnectParts()
         q->Refresh();
     });
     connect(table, &SeedTableView::ExpectedCountEdited, q, [this](std::int16_t index, const QString &text) {
-        EditDesign([&](HostDesign &h) {
-            h.design->CombinationCalcTable()->Item(index)->SetA(
-                ParseFigure(text).value_or(automation::Currency(automation::UnsetValue)));
-        });
+        const TableEntry entry = CheckExpectedCount(text);
+        if (TakeEntry(entry)) {
+            EditDesign([&](HostDesign &h) {
+                h.design->CombinationCalcTable()->Item(index)->SetA(
+                    entry.value.value_or(automation::Currency(automation::UnsetValue)));
+            });
+        }
     });
     connect(table, &SeedTableView::FactorEdited, q,
             [this](std::int16_t index, int factor, const QString &text) {
-                EditDesign([&](HostDesign &h) {
-                    h.overrides[static_cast<std::size_t>(index - 1)].Of(static_cast<Factor>(factor)) =
-                        text.isEmpty() ? std::nullopt : ParseFigure(text);
-                });
+                const TableEntry entry = CheckFactor(static_cast<Factor>(factor), text);
+                if (TakeEntry(entry)) {
+                    EditDesign([&](HostDesign &h) {
+                        h.overrides[static_cast<std::size_t>(index - 1)].Of(static_cast<Factor>(factor)) =
+                            entry.value;
+                    });
+                }
             });
 }
 
@@ -172,6 +181,16 @@ void MainWindow::Private::ReportFromDialog()
                                      QFileInfo(path).completeBaseName() + u".csv"_s, u"CSV (*.csv)"_s);
     if (!chosen.isEmpty())
         q->WriteReport(chosen);
+}
+
+bool MainWindow::Private::TakeEntry(const TableEntry &entry)
+{
+    // The table takes only what the design file accepts; the cell shows the
+    // design's figure again when the entry is refused.
+    q->statusBar()->showMessage(entry.message);
+    if (entry.verdict == TableEntry::Verdict::Refused)
+        q->Refresh();
+    return entry.verdict != TableEntry::Verdict::Refused;
 }
 
 void MainWindow::Private::EditDesign(const std::function<void(HostDesign &)> &apply)

@@ -46,7 +46,9 @@ public:
     QStringList failed;
 };
 
-PictureWriter::PictureWriter(const QString &directory) : d(std::make_unique<Private>(directory)) {}
+PictureWriter::PictureWriter(const QString &directory) : d(std::make_unique<Private>(directory))
+{
+}
 
 PictureWriter::~PictureWriter()
 {

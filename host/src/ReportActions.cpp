@@ -65,7 +65,8 @@ public:
     QAction *pdf = nullptr;
 };
 
-QAction *ReportActions::Private::Action(const QString &text, const QString &name, const std::function<void()> &run)
+QAction *ReportActions::Private::Action(const QString &text, const QString &name,
+                                        const std::function<void()> &run)
 {
     auto *action = new QAction(text, q);
     action->setObjectName(name);
@@ -89,13 +90,14 @@ void ReportActions::Private::Print()
 void ReportActions::Private::ChoosePdf()
 {
     const QString suggested = QFileInfo(designPath()).completeBaseName() + u".pdf"_s;
-    const QString chosen = QFileDialog::getSaveFileName(window, u"播種量計算書を PDF に書き出す"_s, suggested,
-                                                        u"PDF (*.pdf)"_s);
+    const QString chosen =
+        QFileDialog::getSaveFileName(window, u"播種量計算書を PDF に書き出す"_s, suggested, u"PDF (*.pdf)"_s);
     if (!chosen.isEmpty())
         q->ExportPdf(chosen);
 }
 
-ReportActions::ReportActions(QWidget *window, std::function<SeedTable()> table, std::function<QString()> designPath)
+ReportActions::ReportActions(QWidget *window, std::function<SeedTable()> table,
+                             std::function<QString()> designPath)
     : QObject(window), d(std::make_unique<Private>(this, window, std::move(table), std::move(designPath)))
 {
     d->print = d->Action(u"印刷(&P)…"_s, u"PrintAction"_s, [this] { d->Print(); });

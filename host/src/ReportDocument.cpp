@@ -32,7 +32,8 @@ QString FactsTable(const std::vector<ReportFact> &facts)
 {
     QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
     for (const ReportFact &f : facts)
-        html += u"<tr>"_s + Head(f.caption) + Cell(f.unit.isEmpty() ? f.value : f.value + u' ' + f.unit) + u"</tr>"_s;
+        html += u"<tr>"_s + Head(f.caption) + Cell(f.unit.isEmpty() ? f.value : f.value + u' ' + f.unit) +
+                u"</tr>"_s;
     return html + u"</table>"_s;
 }
 
@@ -46,8 +47,8 @@ QString Formula()
 
 QString PlantRow(int no, const SeedTableRow &row)
 {
-    QString html = u"<tr>"_s + Cell(QString::number(no), true) + Cell(row.plantName) + Cell(row.usedTypeName) +
-                   Cell(FigureText(row.A), true);
+    QString html = u"<tr>"_s + Cell(QString::number(no), true) + Cell(row.plantName) +
+                   Cell(row.usedTypeName) + Cell(FigureText(row.A), true);
     for (const Factor f : DerivedFactors)
         html += Cell(FigureText(row.Of(f)) + (row.IsOverridden(f) ? u"*"_s : QString()), true);
     for (const auto value : {row.wm2, row.wm2WithoutDepth, row.wm3, row.mixQuantity, row.orderKg})
@@ -60,7 +61,8 @@ QString TotalsRow(const SeedTable &t)
     QString html = u"<tr>"_s + Cell({}) + Cell(u"合計"_s) + Cell({}) + Cell(FigureText(t.totalA), true);
     for (std::size_t i = 0; i < DerivedFactors.size(); ++i)
         html += Cell({});
-    for (const auto value : {t.totalWm2, t.totalWm2WithoutDepth, t.totalWm3, t.totalMixQuantity, t.totalOrderKg})
+    for (const auto value :
+         {t.totalWm2, t.totalWm2WithoutDepth, t.totalWm3, t.totalMixQuantity, t.totalOrderKg})
         html += Cell(QuantityText(value), true);
     return html + u"</tr>"_s;
 }
@@ -68,9 +70,10 @@ QString TotalsRow(const SeedTable &t)
 QString SeedingTable(const SeedTable &t)
 {
     QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>"_s;
-    for (const QString &title : QStringList{u"No"_s, u"植物名"_s, u"区分"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s,
-                                 u"G"_s, u"W(g/m2)"_s, u"W(B無)(g/m2)"_s, u"W(g/m3)"_s,
-                                 QString(u"配合量(g)"_s + t.quantityBasis), u"発注量(kg)"_s})
+    for (const QString &title :
+         QStringList{u"No"_s, u"植物名"_s, u"区分"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s,
+                     u"W(g/m2)"_s, u"W(B無)(g/m2)"_s, u"W(g/m3)"_s, QString(u"配合量(g)"_s + t.quantityBasis),
+                     u"発注量(kg)"_s})
         html += Head(title);
     html += u"</tr>"_s;
     int no = 0;
@@ -90,7 +93,8 @@ std::unique_ptr<QTextDocument> ReportDocument(const SeedTable &table, const QDat
     // The summary and the answers side by side, so that the table of seed
     // quantities begins on the first page.
     html += u"<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\"><h3>設計の概要</h3>"_s +
-            FactsTable(table.summary) + u"</td><td width=\"24\"></td><td valign=\"top\"><h3>植生工法の選定</h3>"_s +
+            FactsTable(table.summary) +
+            u"</td><td width=\"24\"></td><td valign=\"top\"><h3>植生工法の選定</h3>"_s +
             FactsTable(table.answers) + u"</td></tr></table>"_s;
     html += u"<h3>播種量</h3>"_s + Formula() + SeedingTable(table);
     html += u"<p>* は手入力の値です。配合量と発注量は 2 けたに丸める前の W から求め、"
@@ -116,8 +120,8 @@ void WritePdfReport(const SeedTable &table, const QString &path, const QDate &ma
         QPdfWriter pdf(&file);
         pdf.setTitle(u"播種量計算書"_s);
         pdf.setCreator(u"greenhost"_s);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         PrintReport(table, made, pdf);
     }
     if (const QString error = CommitToDisk(file); !error.isEmpty())

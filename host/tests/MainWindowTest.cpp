@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -87,6 +88,25 @@ TEST_F(MainWindowTest, AFactorTypedInIsMarkedAndClearingItDerivesAgain)
     EXPECT_FALSE(window.Design().overrides[2].Of(Factor::E).has_value());
     table->item(2, 5)->setText(QStringLiteral("abc"));
     EXPECT_EQ(table->item(2, 5)->text(), QStringLiteral("0.5"));
+}
+
+// What the table takes is what the design file accepts: G −0.5 and A 2 000 000
+// are refused and the cell shows the design's figure again; G 60, a
+// percentage for a fraction, is taken with a warning.
+TEST_F(MainWindowTest, RefusedAndUnusualFiguresAreSaid)
+{
+    auto *table = Find<QTableWidget>("SeedTable");
+    table->item(0, 7)->setText(QStringLiteral("-0.5")); // G of ヤシャブシ
+    EXPECT_EQ(table->item(0, 7)->text(), QStringLiteral("0.6"));
+    EXPECT_FALSE(window.Design().overrides[0].Of(Factor::G).has_value());
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("G: -0.5 は使えません（0 より大きく 10000000 以下の数値）。"));
+    table->item(0, 1)->setText(QStringLiteral("2000000")); // A
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("20"));
+    table->item(0, 7)->setText(QStringLiteral("60"));
+    EXPECT_EQ(window.Design().overrides[0].Of(Factor::G), Currency(60));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("G: 60 は 1 を超えています。割合は小数で入れます（60 % なら 0.6）。"));
 }
 
 TEST_F(MainWindowTest, ChangingTheMonthDerivesDAgain)

@@ -71,20 +71,25 @@ TEST(PdfReport, HoldsTheHeaderFactsTheFormulaAndTheTable)
     ExpectLine(lines, QStringLiteral("播種量計算書"));
     ExpectLine(lines, QStringLiteral("作成日 2026年5月12日"));
     // The design summary and the answers of the selection, side by side.
-    for (const char *fact : {"工事名 県道上田真田線 道路改良工事 切土のり面緑化", "施工場所 長野県上田市真田町",
-                             "基準書 のり面保護工施工管理技術テキスト", "緑化目標 高木林型", "工法 植生基材吹付工",
-                             "吹付厚 5 cm", "施工時期 7月", "施工面積 1200 m2", "勾配 1 : 0.8", "岩質 硬岩",
-                             "亀裂間隔 50 cm 未満", "主構成種 先駆性植物"}) {
+    for (const char *fact :
+         {"工事名 県道上田真田線 道路改良工事 切土のり面緑化", "施工場所 長野県上田市真田町",
+          "基準書 のり面保護工施工管理技術テキスト", "緑化目標 高木林型", "工法 植生基材吹付工",
+          "吹付厚 5 cm", "施工時期 7月", "施工面積 1200 m2", "勾配 1 : 0.8", "岩質 硬岩",
+          "亀裂間隔 50 cm 未満", "主構成種 先駆性植物"}) {
         const QString text = QString::fromUtf8(fact);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); }))
-            << fact << "\n" << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(
+            std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(text); }))
+            << fact << "\n"
+            << lines.join(u'\n').toStdString();
     }
     ExpectLine(lines, QStringLiteral("W = A ÷ (B × C × D × E × F × G)"));
     // ヤシャブシ with A to G, W 1.96, W without B 0.29, per m³ 39.20, the mix
     // 39.19 from the unrounded W and the order 2.36 kg (SeedTableTest works
     // them out); the totals.
-    ExpectLine(lines, QStringLiteral("1 ヤシャブシ 主構成種 20 0.15 0.45 0.7 0.3 1200 0.6 1.96 0.29 39.20 39.19 2.36"));
-    ExpectLine(lines, QStringLiteral("5 メドハギ 草本類 50 0.15 0.45 1 0.5 600 0.9 2.74 0.41 54.80 54.87 3.30"));
+    ExpectLine(lines, QStringLiteral(
+                          "1 ヤシャブシ 主構成種 20 0.15 0.45 0.7 0.3 1200 0.6 1.96 0.29 39.20 39.19 2.36"));
+    ExpectLine(lines,
+               QStringLiteral("5 メドハギ 草本類 50 0.15 0.45 1 0.5 600 0.9 2.74 0.41 54.80 54.87 3.30"));
     ExpectLine(lines, QStringLiteral("合計 200 7.83 1.33 156.60 156.57 9.43"));
 }
 
@@ -98,7 +103,8 @@ TEST(PdfReport, AFailedFlushLeavesTheOldFile)
         EXPECT_THROW(WritePdfReport(TableOf("tree-cut-slope.json"), pdf), ReportError);
     }
     EXPECT_EQ(ReadAll(pdf), QByteArray("old report"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
 }
 
 class ReportWindowTest : public ::testing::Test
@@ -161,11 +167,15 @@ TEST_F(ReportWindowTest, AnOverflowingTableIsReportedAndTheWindowStays)
         h.overrides[0].Of(f) = Currency::FromRaw(1);
     window.SetDesign(std::move(h), design);
     EXPECT_FALSE(window.WriteReport(csv, QDBusConnection(QString()), 0));
-    EXPECT_EQ(Status(), QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
+    EXPECT_EQ(
+        Status(),
+        QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
     QString failed;
     QObject::connect(Actions(), &ReportActions::Failed, [&](const QString &m) { failed = m; });
     EXPECT_FALSE(Actions()->ExportPdf(dir.filePath(QStringLiteral("r.pdf"))));
-    EXPECT_EQ(failed, QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
+    EXPECT_EQ(
+        failed,
+        QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
     EXPECT_FALSE(QFileInfo::exists(csv));
     EXPECT_EQ(window.Design().overrides[0].Of(Factor::G), Currency::FromRaw(1));
 }
