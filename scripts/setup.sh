@@ -14,6 +14,8 @@ packages=(
   # Qt 6 with D-Bus for the panels, the controls and hourpane; hourpane
   # talks to the X server through xcb.
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # greenhost writes the pictures of its headless job with libpng.
+  libpng-dev
   # The updater's plant database and its migration (renewkit) and its tests.
   libsqlite3-dev sqlite3
   # hourpane's tests and benchmark start a private dbus-daemon and Xvfb.

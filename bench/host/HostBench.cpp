@@ -2,7 +2,8 @@
 // plant and computing the seeding-rate table (goal: under 5 ms for 100
 // plants), and the whole headless main job on a sample: inside this warm
 // process (goal: under 2 s) and as a user pays it, a fresh greenhost process
-// from start to exit (goal: under 1 s). Both jobs run several repetitions;
+// from start to exit (goal: under 1 s); and as a fresh process on designs of
+// 100 and 1 000 plants (goal: under 20 s for 1 000). Both jobs run several repetitions;
 // --benchmark_enable_random_interleaving=true runs them side by side.
 // Run offscreen: QT_QPA_PLATFORM=offscreen HostBench
 
@@ -136,6 +137,36 @@ void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
+
+/// The main job on a large design (the tree sample's plants repeated) as a
+/// new greenhost process: its pictures are most of the time (goal: 1 000
+/// plants under 20 s).
+void BM_HeadlessLargeDesignFreshProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString designPath = dir.filePath(QStringLiteral("large.json"));
+    QFile file(designPath);
+    file.open(QIODevice::WriteOnly);
+    file.write(DesignOf(static_cast<int>(state.range(0))));
+    file.close();
+    const QByteArray png = dir.filePath(QStringLiteral("panels")).toLocal8Bit();
+    const QByteArray design = designPath.toLocal8Bit();
+    const std::vector<const char *> argv{GREENHOST_PATH,  "--headless",       "--png",
+                                         png.constData(), design.constData(), nullptr};
+    for (auto _ : state) {
+        if (RunProcess(argv) != 0)
+            state.SkipWithError("greenhost failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HeadlessLargeDesignFreshProcess)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Smallest);
 
 } // namespace
 

@@ -1,13 +1,18 @@
 #include "PictureWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QWidget>
 
+#include <csetjmp>
+#include <cstdio>
 #include <stdexcept>
+
+#include <png.h>
 
 namespace host {
 
@@ -15,9 +20,47 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// zlib's quicker levels: the panels' flat colours compress as small as at
-// the default level, in two thirds of the time.
-constexpr int PngQuality = 70;
+void IgnoreWarning(png_structp, png_const_charp)
+{
+}
+
+// The rows of an RGB picture through libpng, which returns here through
+// png_jmpbuf on an error: nothing in this frame needs unwinding.
+bool EncodeRows(png_structp png, png_infop info, std::FILE *file, const QImage &rgb)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_error_fn(png, nullptr, nullptr, IgnoreWarning);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.width()), static_cast<png_uint_32>(rgb.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // No row filter and zlib's quickest level: the panels' flat colours
+    // compress as small as with every filter tried at the default level (as
+    // QImage::save does), in a third of the time, and the pictures are most
+    // of the time of a large design.
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb.height(); ++y)
+        png_write_row(png, rgb.constScanLine(y));
+    png_write_end(png, nullptr);
+    return std::ferror(file) == 0;
+}
+
+bool WritePng(const QImage &picture, const QString &path)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool encoded = info && EncodeRows(png, info, file, rgb);
+    png_destroy_write_struct(&png, &info);
+    const bool closed = std::fclose(file) == 0;
+    return encoded && closed;
+}
 
 } // namespace
 
@@ -67,7 +110,7 @@ void PictureWriter::Add(QWidget &widget, const QString &name)
     d->written << path;
     d->waiting.acquire();
     d->pool.start([this, picture, path] {
-        if (!picture.save(path, "PNG", PngQuality)) {
+        if (!WritePng(picture, path)) {
             const QMutexLocker lock(&d->mutex);
             d->failed << path;
         }
