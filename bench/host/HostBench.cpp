@@ -13,7 +13,6 @@
 #include "HeadlessJob.h"
 #include "SeedTable.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,13 +168,3 @@ BENCHMARK(BM_HeadlessLargeDesignFreshProcess)
     ->ComputeStatistics("min", Smallest);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -47,7 +47,7 @@ std::vector<ReportFact> DesignSummary(const HostDesign &host)
         {u"工法"_s, NameOf(fixes::WorkName, work.VegetationWorkID()), {}},
         {u"吹付厚"_s, WholeOrDash(work.MaterialThickness()), u"cm"_s},
         {u"施工時期"_s, month >= 1 && month <= 12 ? u"%1月"_s.arg(month) : u"-"_s, {}},
-        {u"施工面積"_s, FigureText(host.siteArea.value_or(Currency(automation::UnsetValue))), u"m2"_s},
+        {u"施工面積"_s, FigureText(host.siteArea.value_or(automation::UnsetCurrency)), u"m2"_s},
     };
 }
 

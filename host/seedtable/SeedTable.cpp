@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 template <class T, std::size_t N> QString TextOf(const fixes::Table<QString, N> &table, T value)
 {
@@ -30,11 +30,11 @@ template <class T, std::size_t N> QString TextOf(const fixes::Table<QString, N> 
 Currency Total(const std::vector<SeedTableRow> &rows, Currency SeedTableRow::*member)
 {
     if (rows.empty())
-        return Unset;
+        return UnsetCurrency;
     Currency sum(0);
     for (const auto &row : rows) {
-        if (row.*member == Unset)
-            return Unset;
+        if (row.*member == UnsetCurrency)
+            return UnsetCurrency;
         sum += row.*member;
     }
     return sum;
@@ -46,7 +46,7 @@ Currency Total(const std::vector<SeedTableRow> &rows, Currency SeedTableRow::*me
 // from it, so that the rounding of W is not multiplied by the area.
 std::optional<double> UnroundedWm2(const terracore::CombinationElement &e, bool withB, Currency rounded)
 {
-    if (rounded == Unset)
+    if (rounded == UnsetCurrency)
         return std::nullopt;
     double p = e.C().ToDouble();
     if (withB)
@@ -63,13 +63,14 @@ Currency MixQuantity(std::int16_t method, std::optional<double> wm2, std::option
 {
     switch (static_cast<terracore::VegetationWorkID>(method)) {
     case terracore::VegetationWorkID::Syusisanpukou:
-        return wm2WithoutDepth ? Currency::FromDouble(*wm2WithoutDepth * 100.0) : Unset;
+        return wm2WithoutDepth ? Currency::FromDouble(*wm2WithoutDepth * 100.0) : UnsetCurrency;
     case terracore::VegetationWorkID::Kyakudofukitukekou:
-        return wm2 ? Currency::FromDouble(*wm2 * 100.0) : Unset;
+        return wm2 ? Currency::FromDouble(*wm2 * 100.0) : UnsetCurrency;
     case terracore::VegetationWorkID::Syokuseikizaifukitukekou:
-        return wm2 && thickness != Unset ? Currency::FromDouble(*wm2 * 100.0 / thickness.ToDouble()) : Unset;
+        return wm2 && thickness != UnsetCurrency ? Currency::FromDouble(*wm2 * 100.0 / thickness.ToDouble())
+                                                 : UnsetCurrency;
     default:
-        return Unset;
+        return UnsetCurrency;
     }
 }
 
@@ -105,8 +106,8 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     row.wm2WithoutDepth =
         Figure(place, u"W(B無)(g/m2)", [&] { return element->GetWm2WithoutDepth().ToCurrency(); });
     row.wm3 = Figure(place, u"W(g/m3)", [&] {
-        return thickness == Unset || thickness == Currency(0)
-                   ? Unset
+        return thickness == UnsetCurrency || thickness == Currency(0)
+                   ? UnsetCurrency
                    : element->GetWm3(automation::Variant(thickness));
     });
     const auto wm2 = UnroundedWm2(*element, true, row.wm2);
@@ -117,7 +118,7 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     // material is sprayed.
     const auto perM2 = UsesThickness(method) ? wm2 : wm2WithoutDepth;
     row.orderKg = Figure(place, u"発注量(kg)", [&] {
-        return perM2 ? OrderKilograms(*perM2, host.siteArea.value_or(Unset)) : Unset;
+        return perM2 ? OrderKilograms(*perM2, host.siteArea.value_or(UnsetCurrency)) : UnsetCurrency;
     });
     return row;
 }
@@ -126,8 +127,8 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
 
 Currency OrderKilograms(double gramsPerM2, Currency area)
 {
-    if (area == Unset)
-        return Unset;
+    if (area == UnsetCurrency)
+        return UnsetCurrency;
     // Grams to four decimals, as every figure of the design, then kg rounded
     // up to 10 g: raw ÷ 10⁵.
     const std::int64_t raw = Currency::FromDouble(gramsPerM2 * area.ToDouble()).Raw();
@@ -152,8 +153,8 @@ SeedTable BuildSeedTable(const HostDesign &host)
     table.workName = QString::fromStdU16String(design.WorkInfo()->WorkName());
     table.workMethodName = TextOf(fixes::WorkName, work.VegetationWorkID());
     table.quantityBasis = TextOf(fixes::WorkMixUnit, work.VegetationWorkID());
-    table.thickness = work.MaterialThickness() > 0 ? Currency(work.MaterialThickness()) : Unset;
-    table.siteArea = host.siteArea.value_or(Unset);
+    table.thickness = work.MaterialThickness() > 0 ? Currency(work.MaterialThickness()) : UnsetCurrency;
+    table.siteArea = host.siteArea.value_or(UnsetCurrency);
     for (std::int16_t i = 1; i <= calc.Count(); ++i)
         table.rows.push_back(RowOf(host, i, table.thickness));
     const QString totals = u"合計"_s;
@@ -161,7 +162,7 @@ SeedTable BuildSeedTable(const HostDesign &host)
     table.totalWm2 = Figure(totals, u"W(g/m2)", [&] { return calc.TotalWm2(); });
     table.totalWm2WithoutDepth = Figure(totals, u"W(B無)(g/m2)", [&] { return calc.TotalWm2WithoutDepth(); });
     table.totalWm3 = Figure(totals, u"W(g/m3)", [&] {
-        return table.thickness == Unset ? Unset : calc.TotalWm3(table.thickness);
+        return table.thickness == UnsetCurrency ? UnsetCurrency : calc.TotalWm3(table.thickness);
     });
     table.totalMixQuantity =
         Figure(totals, u"配合量(g)", [&] { return Total(table.rows, &SeedTableRow::mixQuantity); });

@@ -33,7 +33,7 @@ QString YesOrNo(YesNo value)
 
 QString Measured(Currency value, const QString &unit)
 {
-    return value == Currency(automation::UnsetValue) ? NotAnswered : FigureText(value) + u' ' + unit;
+    return value == automation::UnsetCurrency ? NotAnswered : FigureText(value) + u' ' + unit;
 }
 
 QString Weathering(terracore::WeatherType type)
@@ -71,7 +71,7 @@ const std::vector<Question> &Questions()
         {u"Work1Form", u"勾配",
          [](const GreenData &d) {
              const Currency pitch = d.SiteCondition()->SlopePitch();
-             return pitch == Currency(automation::UnsetValue) ? NotAnswered : u"1 : "_s + FigureText(pitch);
+             return pitch == automation::UnsetCurrency ? NotAnswered : u"1 : "_s + FigureText(pitch);
          }},
         {u"Work2Form", u"土壌硬度",
          [](const GreenData &d) { return Measured(d.SiteCondition()->SoilHardness(), u"mm"_s); }},

@@ -146,7 +146,7 @@ void MainWindow::Private::ConnectParts()
         if (TakeEntry(entry)) {
             EditDesign([&](HostDesign &h) {
                 h.design->CombinationCalcTable()->Item(index)->SetA(
-                    entry.value.value_or(automation::Currency(automation::UnsetValue)));
+                    entry.value.value_or(automation::UnsetCurrency));
             });
         }
     });

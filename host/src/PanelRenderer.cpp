@@ -30,10 +30,9 @@ void RenderReferencePanels(const HostDesign &host, PictureWriter &pictures)
     mixview::FormulaW formula;
     pictures.Add(formula, u"FormulaW.png"_s);
     const std::int16_t count = host.design->CombinationCalcTable()->Count();
-    for (const QString &letter : ReferencePanelLetters()) {
-        const std::unique_ptr<mixview::ReferencePanel> panel(CreateReferencePanel(letter, nullptr));
-        if (!panel)
-            continue;
+    for (const QString &name : mixview::ReferencePanelNames()) {
+        const std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(name));
+        const QString letter = ReferencePanelLetter(name);
         if (IsSameForEveryPlant(letter)) {
             if (count > 0) {
                 panel->DispRefference(1, host.design, host.plantProperties);

@@ -43,7 +43,8 @@ TEST(PictureWriter, AFileThatCannotBeWrittenIsNamed)
         pictures.Finish();
         FAIL() << "no error";
     } catch (const std::runtime_error &e) {
-        EXPECT_EQ(std::string(e.what()), dir.filePath(QStringLiteral("taken.png")).toStdString() + ": 書き込めません");
+        EXPECT_EQ(std::string(e.what()),
+                  dir.filePath(QStringLiteral("taken.png")).toStdString() + ": 書き込めません");
     }
 }
 

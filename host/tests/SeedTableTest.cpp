@@ -22,7 +22,7 @@ namespace {
 
 using automation::Currency;
 using namespace Qt::StringLiterals;
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 SeedTable TableOf(const char *sample)
 {
@@ -69,9 +69,9 @@ TEST(SeedTable, GrassSampleOrdersWithoutB)
     // トールフェスク: 1000 ÷ (1 × 1 × 0.8 × 500 × 0.95 = 380) = 2.631579 g/m², shown
     // 2.63; per 100 m² 263.1579 g; for 3000 m²: 7894.74 g → 7.90 kg.
     const SeedTableRow &r = t.rows[0];
-    EXPECT_EQ(r.wm2, Unset);
+    EXPECT_EQ(r.wm2, UnsetCurrency);
     EXPECT_EQ(r.wm2WithoutDepth, Cy(u"2.63"));
-    EXPECT_EQ(r.wm3, Unset);
+    EXPECT_EQ(r.wm3, UnsetCurrency);
     EXPECT_EQ(r.mixQuantity, Cy(u"263.1579"));
     EXPECT_EQ(r.orderKg, Cy(u"7.9"));
     // ヨモギ: 100 ÷ (0.4 × 10000 × 0.8 = 3200) = 0.03125 g/m², shown 0.03; for
@@ -80,7 +80,7 @@ TEST(SeedTable, GrassSampleOrdersWithoutB)
     EXPECT_EQ(t.rows[3].mixQuantity, Cy(u"3.125"));
     EXPECT_EQ(t.rows[3].orderKg, Cy(u"0.1"));
     EXPECT_EQ(t.quantityBasis, QStringLiteral("（100m2当り）"));
-    EXPECT_EQ(t.totalWm2, Unset);
+    EXPECT_EQ(t.totalWm2, UnsetCurrency);
     EXPECT_EQ(t.totalWm2WithoutDepth, Cy(u"3.79"));
     // 7.90 + 1.92 + 0.36 + 0.10 + 1.12 (メドハギ 0.370370 × 3000 = 1111.11 g).
     EXPECT_EQ(t.totalOrderKg, Cy(u"11.4"));
@@ -130,7 +130,7 @@ TEST(SeedTable, OrderIsRoundedUpToTenGrams)
     // 0.1 × 100 is 10.000000000000002 in binary: the grams are taken to four
     // decimals first, so exactly 10 g are not rounded up to 20 g.
     EXPECT_EQ(OrderKilograms(0.1, Currency(100)), Cy(u"0.01"));
-    EXPECT_EQ(OrderKilograms(1, Unset), Unset);
+    EXPECT_EQ(OrderKilograms(1, UnsetCurrency), UnsetCurrency);
 }
 
 TEST(SeedTable, PrintsRowsAndTotals)

@@ -26,15 +26,6 @@ const Currency One = Currency::FromRaw(10000);
 const Currency c0_9 = Currency::FromRaw(9000);
 const Currency c0_8 = Currency::FromRaw(8000);
 const Currency c0_7 = Currency::FromRaw(7000);
-
-// The routine has no widgets, so that a host can derive C without the
-// panels; it checks its design's parts itself.
-template <class T> const T &Need(const std::shared_ptr<T> &object)
-{
-    if (!object)
-        automation::Raise(automation::errors::ObjectVariableNotSet);
-    return *object;
-}
 } // namespace
 
 Currency SlopeAngle(Currency aSlopePitch)
@@ -47,8 +38,8 @@ Currency SlopeAngle(Currency aSlopePitch)
 
 SiteCorrection CalcSiteCorrection(const terracore::GreenData &greenData)
 {
-    const auto &site = Need(greenData.SiteCondition());
-    const auto &observation = Need(greenData.ObservationInfo());
+    const auto &site = automation::Require(greenData.SiteCondition());
+    const auto &observation = automation::Require(greenData.ObservationInfo());
     const bool hardRock = site.SoilType() == terracore::SoilType::HardRock;
 
     SiteCorrection result;
