@@ -1,11 +1,10 @@
 #include "ReportFacts.h"
 
+#include "FixedNames.h"
 #include "HostDesign.h"
 #include "SeedTablePrinter.h"
 
 #include <terracore/Terracore.h>
-
-#include <fixes/Fixes.h>
 
 namespace host {
 
@@ -13,13 +12,6 @@ using automation::Currency;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T, std::size_t N> QString NameOf(const fixes::Table<QString, N> &table, T value)
-{
-    const auto i = static_cast<std::int32_t>(value);
-    const QString name = i >= 0 && static_cast<std::size_t>(i) < N ? table(i) : QString();
-    return name.isEmpty() ? u"-"_s : name;
-}
 
 QString TextOrDash(const std::u16string &text)
 {
@@ -42,9 +34,9 @@ std::vector<ReportFact> DesignSummary(const HostDesign &host)
     return {
         {u"工事名"_s, TextOrDash(design.WorkInfo()->WorkName()), {}},
         {u"施工場所"_s, TextOrDash(design.WorkInfo()->WorkPlace()), {}},
-        {u"基準書"_s, NameOf(fixes::BookTitle, design.BookType()), {}},
-        {u"緑化目標"_s, NameOf(fixes::TargetTypeName, design.TargetType()), {}},
-        {u"工法"_s, NameOf(fixes::WorkName, work.VegetationWorkID()), {}},
+        {u"基準書"_s, FixedNameOrDash(fixes::BookTitle, design.BookType()), {}},
+        {u"緑化目標"_s, FixedNameOrDash(fixes::TargetTypeName, design.TargetType()), {}},
+        {u"工法"_s, FixedNameOrDash(fixes::WorkName, work.VegetationWorkID()), {}},
         {u"吹付厚"_s, WholeOrDash(work.MaterialThickness()), u"cm"_s},
         {u"施工時期"_s, month >= 1 && month <= 12 ? u"%1月"_s.arg(month) : u"-"_s, {}},
         {u"施工面積"_s, FigureText(host.siteArea.value_or(automation::UnsetCurrency)), u"m2"_s},

@@ -1,6 +1,7 @@
 #include "SeedTable.h"
 
 #include "FactorDerivation.h"
+#include "FixedNames.h"
 #include "SelectionFlow.h"
 
 #include <terracore/Terracore.h>
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using automation::UnsetCurrency;
-
-template <class T, std::size_t N> QString TextOf(const fixes::Table<QString, N> &table, T value)
-{
-    const auto i = static_cast<std::int32_t>(value);
-    return i >= 0 && static_cast<std::size_t>(i) < N ? table(i) : QString();
-}
 
 // Sum of figures that are all given, else −999.
 Currency Total(const std::vector<SeedTableRow> &rows, Currency SeedTableRow::*member)
@@ -93,7 +88,7 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     const std::int16_t method = design.VegetationWorkInfo()->VegetationWorkID();
     SeedTableRow row;
     row.plantName = QString::fromStdU16String(element->PlantName());
-    row.usedTypeName = TextOf(fixes::UsedTypeName, element->UsedType());
+    row.usedTypeName = FixedName(fixes::UsedTypeName, element->UsedType());
     row.A = element->A();
     row.factors = {element->B(), element->C(), element->D(), element->E(), element->F(), element->G()};
     const auto k = static_cast<std::size_t>(index - 1);
@@ -151,8 +146,8 @@ SeedTable BuildSeedTable(const HostDesign &host)
     table.summary = DesignSummary(host);
     table.answers = SelectionAnswers(design);
     table.workName = QString::fromStdU16String(design.WorkInfo()->WorkName());
-    table.workMethodName = TextOf(fixes::WorkName, work.VegetationWorkID());
-    table.quantityBasis = TextOf(fixes::WorkMixUnit, work.VegetationWorkID());
+    table.workMethodName = FixedName(fixes::WorkName, work.VegetationWorkID());
+    table.quantityBasis = FixedName(fixes::WorkMixUnit, work.VegetationWorkID());
     table.thickness = work.MaterialThickness() > 0 ? Currency(work.MaterialThickness()) : UnsetCurrency;
     table.siteArea = host.siteArea.value_or(UnsetCurrency);
     for (std::int16_t i = 1; i <= calc.Count(); ++i)

@@ -1,10 +1,9 @@
 #include "SelectionFlow.h"
 
+#include "FixedNames.h"
 #include "SeedTablePrinter.h"
 
 #include <terracore/Terracore.h>
-
-#include <fixes/Fixes.h>
 
 #include <functional>
 
@@ -18,13 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString NotAnswered = u"-"_s;
-
-template <class T, std::size_t N> QString NameOf(const fixes::Table<QString, N> &table, T value)
-{
-    const auto i = static_cast<std::int32_t>(value);
-    const QString name = i >= 0 && static_cast<std::size_t>(i) < N ? table(i) : QString();
-    return name.isEmpty() ? NotAnswered : name;
-}
 
 QString YesOrNo(YesNo value)
 {
@@ -48,7 +40,7 @@ QString CrackInterval(const terracore::VegetationWorkInfo &work)
     if (work.CrackIntervalSign() == terracore::SignType::None)
         return NotAnswered;
     return u"%1 cm %2"_s.arg(work.CrackIntervalNumeric())
-        .arg(NameOf(fixes::SignTypeName, work.CrackIntervalSign()));
+        .arg(FixedNameOrDash(fixes::SignTypeName, work.CrackIntervalSign()));
 }
 
 struct Question
@@ -65,7 +57,7 @@ const std::vector<Question> &Questions()
         return *d.VegetationWorkInfo();
     };
     const auto soil = [](const GreenData &d) {
-        return NameOf(fixes::SoilTypeName, d.SiteCondition()->SoilType());
+        return FixedNameOrDash(fixes::SoilTypeName, d.SiteCondition()->SoilType());
     };
     static const std::vector<Question> questions{
         {u"Work1Form", u"勾配",
@@ -77,10 +69,10 @@ const std::vector<Question> &Questions()
          [](const GreenData &d) { return Measured(d.SiteCondition()->SoilHardness(), u"mm"_s); }},
         {u"Work10Form", u"切盛区分",
          [](const GreenData &d) {
-             return NameOf(fixes::KirimoriClassName, d.SiteCondition()->KirimoriClass());
+             return FixedNameOrDash(fixes::KirimoriClassName, d.SiteCondition()->KirimoriClass());
          }},
         {u"Work9Form", u"緑化目標",
-         [](const GreenData &d) { return NameOf(fixes::TargetTypeName, d.TargetType()); }},
+         [](const GreenData &d) { return FixedNameOrDash(fixes::TargetTypeName, d.TargetType()); }},
         {u"Work14Form", u"岩質", soil},
         {u"Work13Form", u"風化の程度", [=](const GreenData &d) { return Weathering(work(d).WeatherType()); }},
         {u"Work3Form", u"亀裂間隔", [=](const GreenData &d) { return CrackInterval(work(d)); }},

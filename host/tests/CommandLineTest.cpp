@@ -146,6 +146,17 @@ void EditFirstPlant(QJsonObject &root, const std::function<void(QJsonObject &)> 
     root[u"plants"] = plants;
 }
 
+// The headless job on the tree sample with its first plant edited.
+int RunWithFirstPlant(const std::function<void(QJsonObject &)> &edit, std::ostream &out, std::ostream &err)
+{
+    QTemporaryDir dir;
+    CommandLine c;
+    c.designPath = dir.filePath(QStringLiteral("d.json"));
+    WriteAll(c.designPath, TreeSampleWith([&](QJsonObject &root) { EditFirstPlant(root, edit); }));
+    c.pngDirectory = dir.filePath(QStringLiteral("pictures"));
+    return RunHeadlessJob(c, out, err);
+}
+
 struct HostileDesign
 {
     const char *name;
@@ -222,17 +233,12 @@ TEST(HeadlessJob, ADeviceIsNotReadAsADesign)
 // with its control characters written out.
 TEST(HeadlessJob, ControlCharactersOfNamesReachTheTerminalEscaped)
 {
-    QTemporaryDir dir;
-    CommandLine c;
-    c.designPath = dir.filePath(QStringLiteral("d.json"));
-    WriteAll(c.designPath, TreeSampleWith([](QJsonObject &root) {
-                 EditFirstPlant(root, [](QJsonObject &p) {
-                     p[u"plantName"] = QStringLiteral("ヤシャ\x1b[2J\u009bブシ");
-                 });
-             }));
-    c.pngDirectory = dir.filePath(QStringLiteral("pictures"));
     std::ostringstream out, err;
-    ASSERT_EQ(RunHeadlessJob(c, out, err), 0) << err.str();
+    ASSERT_EQ(
+        RunWithFirstPlant([](QJsonObject &p) { p[u"plantName"] = QStringLiteral("ヤシャ\x1b[2J\u009bブシ"); },
+                          out, err),
+        0)
+        << err.str();
     EXPECT_NE(out.str().find("ヤシャ\\x1b[2J\\u009bブシ"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
     EXPECT_EQ(out.str().find("\xC2\x9B"), std::string::npos); // U+009B in UTF-8
@@ -241,20 +247,17 @@ TEST(HeadlessJob, ControlCharactersOfNamesReachTheTerminalEscaped)
 // A table of "-" says which plant lacks what.
 TEST(HeadlessJob, SaysWhichPlantLacksWhat)
 {
-    QTemporaryDir dir;
-    CommandLine c;
-    c.designPath = dir.filePath(QStringLiteral("d.json"));
-    WriteAll(c.designPath, TreeSampleWith([](QJsonObject &root) {
-                 EditFirstPlant(root, [](QJsonObject &p) {
-                     p.remove(u"plantClass");
-                     QJsonObject properties = p[u"properties"].toObject();
-                     properties.remove(u"purity");
-                     p[u"properties"] = properties;
-                 });
-             }));
-    c.pngDirectory = dir.filePath(QStringLiteral("pictures"));
     std::ostringstream out, err;
-    ASSERT_EQ(RunHeadlessJob(c, out, err), 0) << err.str();
+    ASSERT_EQ(RunWithFirstPlant(
+                  [](QJsonObject &p) {
+                      p.remove(u"plantClass");
+                      QJsonObject properties = p[u"properties"].toObject();
+                      properties.remove(u"purity");
+                      p[u"properties"] = properties;
+                  },
+                  out, err),
+              0)
+        << err.str();
     // July is outside ヤシャブシ's season 3～6, and without a class there is no
     // correction for it.
     EXPECT_NE(
