@@ -111,7 +111,10 @@ HostDesign ReadDesignFile(const QString &path)
     if (fd < 0)
         fail(u"開けません（%1）"_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
     QFile file;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(u"開けません（%1）"_s.arg(file.errorString()));
+    }
     struct stat info
     {
     };

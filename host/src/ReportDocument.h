@@ -19,8 +19,9 @@ struct SeedTable;
 /// quantity basis, the order and the totals.
 std::unique_ptr<QTextDocument> ReportDocument(const SeedTable &table, const QDate &made);
 
-/// Lays the report out on the pages of `device` (a printer, a PDF writer):
-/// A4 landscape unless the device was set otherwise.
+/// Lays the report out on the pages of `device` (a printer, a PDF writer) in
+/// its page layout; the PDF and the printers of ReportActions are A4
+/// landscape.
 void PrintReport(const SeedTable &table, const QDate &made, QPagedPaintDevice &device);
 
 /// Writes the report as a PDF file, whole beside `path` and renamed over it
