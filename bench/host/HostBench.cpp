@@ -14,7 +14,7 @@
 #include "MainWindow.h"
 #include "SeedTable.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,13 +181,3 @@ void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
 BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

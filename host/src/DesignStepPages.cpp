@@ -35,12 +35,12 @@ QLineEdit *TextBox(QWidget *parent, const QString &name)
 
 Currency DecimalOf(const QDoubleSpinBox *box, double value)
 {
-    return value <= box->minimum() ? Currency(UnsetValue) : Currency::FromDouble(value);
+    return value <= box->minimum() ? automation::UnsetCurrency : Currency::FromDouble(value);
 }
 
 void ShowDecimal(QDoubleSpinBox *box, Currency value)
 {
-    box->setValue(value == Currency(UnsetValue) ? box->minimum() : value.ToDouble());
+    box->setValue(value == automation::UnsetCurrency ? box->minimum() : value.ToDouble());
 }
 
 std::int16_t WholeOf(const QSpinBox *box, int value)

@@ -145,8 +145,7 @@ void MainWindow::Private::ConnectTable()
     connect(table, &SeedTableView::ExpectedCountEdited, q, [edit](std::int16_t index, const QString &text) {
         const auto value = ParseFigure(text);
         edit(u"A の入力"_s, ExpectedCountProblem(value), [&](HostDesign &h) {
-            h.design->CombinationCalcTable()->Item(index)->SetA(
-                value.value_or(automation::Currency(automation::UnsetValue)));
+            h.design->CombinationCalcTable()->Item(index)->SetA(value.value_or(automation::UnsetCurrency));
         });
     });
     connect(table, &SeedTableView::FactorEdited, q,

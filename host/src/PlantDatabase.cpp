@@ -67,11 +67,11 @@ public:
     Currency Decimal(const char *column) const
     {
         if (IsNull(column))
-            return Currency(UnsetValue);
+            return automation::UnsetCurrency;
         const double value =
             sqlite3_column_double(m_statement, m_columns.value(QString::fromLatin1(column).toLower()));
         return std::isfinite(value) && std::abs(value) < 1e9 ? Currency::FromDouble(value)
-                                                             : Currency(UnsetValue);
+                                                             : automation::UnsetCurrency;
     }
 
 private:
@@ -96,10 +96,10 @@ void Query(sqlite3 *db, const QString &path, const char *sql, const std::functio
 // as a percentage already. What is not a percentage is left unset.
 Currency Percentage(Currency value)
 {
-    if (value == Currency(UnsetValue) || value < Currency(0))
-        return Currency(UnsetValue);
+    if (value == automation::UnsetCurrency || value < Currency(0))
+        return automation::UnsetCurrency;
     const Currency percent = value <= Currency(1) ? value * Currency(100) : value;
-    return percent <= Currency(100) ? percent : Currency(UnsetValue);
+    return percent <= Currency(100) ? percent : automation::UnsetCurrency;
 }
 
 terracore::PlantClass ClassOf(std::int64_t value)
@@ -119,7 +119,7 @@ Currency DatabasePlant::ExpectedCountFor(terracore::TargetType target) const
     case terracore::TargetType::Grass:
         return grassA;
     default:
-        return Currency(UnsetValue);
+        return automation::UnsetCurrency;
     }
 }
 
@@ -141,7 +141,7 @@ std::vector<DatabasePlant> ReadPlantDatabase(const QString &path, terracore::Boo
         plant.plantClass = ClassOf(row.Whole("PlantClass"));
         plant.germinationRate = Percentage(row.Decimal("GerminationRate"));
         const Currency grains = row.Decimal("GrainsPerGram");
-        plant.grainsPerGram = grains > Currency(0) ? grains : Currency(UnsetValue);
+        plant.grainsPerGram = grains > Currency(0) ? grains : automation::UnsetCurrency;
         plant.purity = Percentage(row.Decimal("Purity"));
         byId.insert(plant.plantId, plants.size());
         plants.push_back(std::move(plant));
@@ -178,9 +178,9 @@ void AddDatabasePlant(HostDesign &host, const DatabasePlant &plant)
     record.used->SetSavingType(terracore::SavingType::User);
     record.properties->SetPlantClass(plant.plantClass);
     record.properties->SetGerminatingRateLow(plant.germinationRate);
-    record.properties->SetGrainPerGram(plant.grainsPerGram == Currency(UnsetValue) ? Currency(-1)
-                                                                                   : plant.grainsPerGram);
-    if (plant.purity != Currency(UnsetValue))
+    record.properties->SetGrainPerGram(
+        plant.grainsPerGram == automation::UnsetCurrency ? Currency(-1) : plant.grainsPerGram);
+    if (plant.purity != automation::UnsetCurrency)
         record.properties->SetPurity(static_cast<std::int32_t>(plant.purity.ToDouble() + 0.5));
     record.row->SetA(plant.ExpectedCountFor(host.design->TargetType()));
 }

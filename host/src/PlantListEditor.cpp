@@ -30,9 +30,9 @@ namespace {
 
 QString RangeText(Currency low, Currency high)
 {
-    if (low == Currency(UnsetValue))
+    if (low == automation::UnsetCurrency)
         return u"-"_s;
-    if (high == Currency(UnsetValue))
+    if (high == automation::UnsetCurrency)
         return FigureText(low);
     return FigureText(low) + u"～"_s + FigureText(high);
 }
@@ -56,7 +56,7 @@ QStringList PlantCells(const PlantProperties &p)
             TextOf(fixes::PlantClassName, static_cast<std::int32_t>(p.PlantClass()) - 1),
             RangeText(p.GerminatingDepthLow(), p.GerminatingDepthHigh()),
             RangeText(p.GerminatingRateLow(), p.GerminatingRateHigh()),
-            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : Currency(UnsetValue)),
+            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : automation::UnsetCurrency),
             FigureText(Currency(p.Purity())),
             SeasonText(p),
             TextOf(fixes::PlantTableName, static_cast<std::int32_t>(p.SavingType()) - 1)};
@@ -71,7 +71,7 @@ struct DecimalRow
     Currency (PlantProperties::*get)() const;
     void (PlantProperties::*set)(Currency);
     /// What the plant holds when the value is not given.
-    Currency unset = Currency(UnsetValue);
+    Currency unset = automation::UnsetCurrency;
 };
 
 // A whole number of a plant's properties, read and written as int.
@@ -376,8 +376,8 @@ void PlantListEditor::ShowPlant()
     for (std::size_t i = 0; i < d->decimals.size(); ++i) {
         const Currency value = (p->*DecimalRows[i].get)();
         QDoubleSpinBox *box = d->decimals[i];
-        box->setValue(value == DecimalRows[i].unset || value == Currency(UnsetValue) ? box->minimum()
-                                                                                     : value.ToDouble());
+        box->setValue(value == DecimalRows[i].unset || value == automation::UnsetCurrency ? box->minimum()
+                                                                                          : value.ToDouble());
     }
     for (std::size_t i = 0; i < d->wholes.size(); ++i) {
         const int value = WholeRows()[i].get(*p);

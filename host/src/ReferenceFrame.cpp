@@ -67,23 +67,21 @@ ReferenceFrame::ReferenceFrame(QWidget *parent) : QWidget(parent), d(std::make_u
     d->tabs->setObjectName(u"ReferencePanelTabs"_s);
     layout->addWidget(d->tabs, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
-    for (const QString &letter : ReferencePanelLetters()) {
+    for (const QString &name : mixview::ReferencePanelNames()) {
         // Each panel at its own size in the top left corner of its page; the
         // page asks for that size, so that a scroll area around the frame
         // can show the panel whole.
+        const QString letter = ReferencePanelLetter(name);
         auto *page = new QWidget(d->tabs);
-        if (auto *panel = CreateReferencePanel(letter, page)) {
-            auto *place = new QGridLayout(page);
-            place->setContentsMargins(0, 0, 0, 0);
-            panel->setFixedSize(panel->size());
-            place->addWidget(panel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-            const PanelTitle title = TitleOf(letter);
-            const int tab = d->tabs->addTab(page, QString::fromUtf16(title.tab));
-            d->tabs->setTabToolTip(tab, QString::fromUtf16(title.factor));
-            d->panels.emplace_back(letter, panel);
-        } else {
-            delete page;
-        }
+        auto *panel = mixview::CreateReferencePanel(name, page);
+        auto *place = new QGridLayout(page);
+        place->setContentsMargins(0, 0, 0, 0);
+        panel->setFixedSize(panel->size());
+        place->addWidget(panel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        const PanelTitle title = TitleOf(letter);
+        const int tab = d->tabs->addTab(page, QString::fromUtf16(title.tab));
+        d->tabs->setTabToolTip(tab, QString::fromUtf16(title.factor));
+        d->panels.emplace_back(letter, panel);
     }
 }
 

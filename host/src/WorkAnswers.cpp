@@ -29,7 +29,7 @@ template <std::size_t N, class Enum> QString NameIn(const fixes::Table<QString, 
 
 QString Figure(Currency value, const QString &before, const QString &after)
 {
-    return value == Currency(automation::UnsetValue) ? Unanswered : before + FigureText(value) + after;
+    return value == automation::UnsetCurrency ? Unanswered : before + FigureText(value) + after;
 }
 
 QString YesNoText(terracore::YesNo answer, const QString &yes, const QString &no)

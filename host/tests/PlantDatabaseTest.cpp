@@ -43,7 +43,7 @@ TEST(PlantDatabase, ReadsTheUsersPlantsOfAnInstallationBeforeTheUpdate)
     EXPECT_EQ(hagi.purity, Cy(u"95"));
     EXPECT_EQ(hagi.treeA, Cy(u"10"));
     EXPECT_EQ(hagi.shrubA, Cy(u"20"));
-    EXPECT_EQ(hagi.grassA, Currency(automation::UnsetValue));
+    EXPECT_EQ(hagi.grassA, automation::UnsetCurrency);
     EXPECT_EQ(hagi.remarks, QStringLiteral("法面上部に使用"));
     EXPECT_EQ(plants[2].ExpectedCountFor(terracore::TargetType::Grass), Cy(u"400"));
 }
