@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"zero_factor", 7, u"0", u"G は 0 より大きい値にしてください"},
                       RefusedEntry{"negative_factor", 7, u"-0.5", u"G は 0 より大きい値にしてください"},
                       RefusedEntry{"count_beyond_the_file", 1, u"2000000",
-                                   u"A（発生期待本数）は 0 から 1000000"}),
+                                   u"A（発生期待本数） は 0 から 1000000"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ChangingTheMonthDerivesDAgain)
