@@ -285,7 +285,10 @@ DesignStepPages::DesignStepPages(QWidget *parent) : QStackedWidget(parent), d(st
         (d.get()->*build)();
 }
 
-DesignStepPages::~DesignStepPages() = default;
+DesignStepPages::~DesignStepPages()
+{
+    DisconnectChildren(this);
+}
 
 void DesignStepPages::ShowStep(int step)
 {

@@ -14,6 +14,7 @@
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 #include "SeedTableView.h"
+#include "StepWidgets.h"
 #include "TableEntry.h"
 #include "Translations.h"
 #include "UserDialogs.h"
@@ -195,7 +196,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), d(std::make_uniqu
     d->ShowTitle();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    DisconnectChildren(this);
+}
 
 void MainWindow::SetDialogs(std::unique_ptr<UserDialogs> dialogs)
 {

@@ -68,8 +68,8 @@ struct DecimalRow
     const char16_t *caption;
     QLatin1StringView key;
     const char16_t *suffix;
-    Currency (PlantProperties::*get)() const;
-    void (PlantProperties::*set)(Currency);
+    std::function<Currency(const PlantProperties &)> get;
+    std::function<void(PlantProperties &, Currency)> set;
     /// What the plant holds when the value is not given.
     Currency unset = automation::UnsetCurrency;
 };
@@ -255,7 +255,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         connect(box, &QDoubleSpinBox::valueChanged, this, [edit, box, &row](double value) {
             const Currency figure = value <= box->minimum() ? row.unset : Currency::FromDouble(value);
             edit(QString::fromUtf16(row.caption), box->objectName(),
-                 [&row, figure](PlantRecord &p) { (p.properties->*row.set)(figure); });
+                 [&row, figure](PlantRecord &p) { row.set(*p.properties, figure); });
         });
     }
     for (std::size_t i = 0; i < d->wholes.size(); ++i) {
@@ -269,7 +269,10 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     }
 }
 
-PlantListEditor::~PlantListEditor() = default;
+PlantListEditor::~PlantListEditor()
+{
+    DisconnectChildren(this);
+}
 
 void PlantListEditor::SetDesign(HostDesign &host)
 {
@@ -374,7 +377,7 @@ void PlantListEditor::ShowPlant()
     Select(d->usedType, static_cast<int>(p->UsedType()));
     Select(d->plantClass, static_cast<int>(p->PlantClass()));
     for (std::size_t i = 0; i < d->decimals.size(); ++i) {
-        const Currency value = (p->*DecimalRows[i].get)();
+        const Currency value = DecimalRows[i].get(*p);
         QDoubleSpinBox *box = d->decimals[i];
         box->setValue(value == DecimalRows[i].unset || value == automation::UnsetCurrency ? box->minimum()
                                                                                           : value.ToDouble());

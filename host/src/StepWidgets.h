@@ -84,6 +84,16 @@ inline QDoubleSpinBox *DecimalBox(QWidget *parent, const QString &name, FieldRan
     return box;
 }
 
+/// Takes back what the children of `owner` tell it: called first by the
+/// destructor of a part whose members go before its children do, so that
+/// a child's signal while it is destroyed (a table's current cell) reaches
+/// nothing that is gone already.
+inline void DisconnectChildren(QObject *owner)
+{
+    for (QObject *child : owner->findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, owner, nullptr);
+}
+
 inline QCheckBox *Check(QWidget *parent, const QString &name, const QString &text)
 {
     auto *check = new QCheckBox(text, parent);

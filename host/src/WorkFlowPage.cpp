@@ -132,7 +132,10 @@ WorkFlowPage::WorkFlowPage(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     connect(d->confirm, &QPushButton::clicked, this, [this] { Confirm(); });
 }
 
-WorkFlowPage::~WorkFlowPage() = default;
+WorkFlowPage::~WorkFlowPage()
+{
+    DisconnectChildren(this);
+}
 
 void WorkFlowPage::SetDesign(std::shared_ptr<terracore::GreenData> design)
 {

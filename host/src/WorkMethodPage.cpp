@@ -86,7 +86,10 @@ WorkMethodPage::WorkMethodPage(QWidget *parent) : QWidget(parent), d(std::make_u
     });
 }
 
-WorkMethodPage::~WorkMethodPage() = default;
+WorkMethodPage::~WorkMethodPage()
+{
+    DisconnectChildren(this);
+}
 
 void WorkMethodPage::SetDesign(HostDesign &host)
 {

@@ -150,6 +150,10 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         return RUN_ALL_TESTS();
     }
+    // With a display and no session bus, D-Bus would start a bus of its own
+    // for the X session (autolaunch) and leave it running: the window needs
+    // none, so it is given an address where there is none.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
     host::tests::PrivateX x;
     {
         QCoreApplication probe(argc, argv); // QProcess wants an application
