@@ -164,6 +164,8 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     d->list->setSelectionBehavior(QAbstractItemView::SelectRows);
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);
     d->list->verticalHeader()->setVisible(false);
+    // Room for a handful of plants above the form, however low the page.
+    d->list->setMinimumHeight(d->list->fontMetrics().height() * 10);
     d->list->setColumnCount(9);
     d->list->setHorizontalHeaderLabels({u"植物名"_s, u"区分"_s, u"分類"_s, u"発芽深(cm)"_s, u"発芽率(%)"_s,
                                         u"単位粒数(粒/g)"_s, u"純度(%)"_s, u"播種適期"_s, u"出典"_s});

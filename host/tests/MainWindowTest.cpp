@@ -2,6 +2,7 @@
 #include "DesignReader.h"
 #include "DesignStepPages.h"
 #include "TestDesigns.h"
+#include "Translations.h"
 #include "WindowTesting.h"
 #include "WorkFlowPage.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +290,14 @@ TEST_F(MainWindowTest, ThicknessRangeOfTheMethodWithoutTheDesignsOwn)
     // Soil spraying: 1～3 cm, and the design's 5 cm is outside.
     EXPECT_EQ(Find<QSpinBox>("MaterialThicknessSpin")->value(), 5);
     EXPECT_TRUE(Find<QLabel>("MaterialThicknessFlag")->text().contains(QStringLiteral("1～3 cm")));
+}
+
+// Qt's own dialogs speak Japanese: the buttons of a message box.
+TEST(QtTranslations, AreJapanese)
+{
+    ASSERT_TRUE(LoadQtTranslations());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Discard"), QStringLiteral("変更を破棄"));
 }
 
 } // namespace
