@@ -24,6 +24,8 @@ packages=(
   fonts-ipafont-gothic
   # greenhost's tests read the text of the PDF report back with pdftotext.
   poppler-utils
+  # Qt's own dialogs of greenhost (file dialogs, message boxes) in Japanese.
+  qt6-translations-l10n
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi

@@ -1,8 +1,8 @@
 #pragma once
 
-// The names of enumeration values in the fixed texts, for the table and its
-// reports. Include only in the library's sources: the fixed texts are its
-// hidden copy.
+// The names of enumeration values in the fixed texts, for the table, its
+// reports and the window. Include only in greenhost's own sources: the fixed
+// texts are the hidden copy that this library brings to the program.
 
 #include <fixes/Fixes.h>
 

@@ -18,6 +18,11 @@ namespace {
 
 const QString NotAnswered = u"-"_s;
 
+// The design steps where the values that the display panels show are set.
+constexpr int SiteStep = 2;
+constexpr int TargetStep = 3;
+constexpr int WorkStepIndex = 5;
+
 QString YesOrNo(YesNo value)
 {
     return value == YesNo::yes ? u"はい"_s : value == YesNo::No ? u"いいえ"_s : NotAnswered;
@@ -26,13 +31,6 @@ QString YesOrNo(YesNo value)
 QString Measured(Currency value, const QString &unit)
 {
     return value == automation::UnsetCurrency ? NotAnswered : FigureText(value) + u' ' + unit;
-}
-
-QString Weathering(terracore::WeatherType type)
-{
-    static const QString grades[] = {u"新鮮"_s, u"亀裂面風化"_s, u"弱風化"_s, u"強風化"_s};
-    const auto i = static_cast<std::int32_t>(type) - 1;
-    return i >= 0 && i < 4 ? grades[i] : NotAnswered;
 }
 
 QString CrackInterval(const terracore::VegetationWorkInfo &work)
@@ -74,7 +72,10 @@ const std::vector<Question> &Questions()
         {u"Work9Form", u"緑化目標",
          [](const GreenData &d) { return FixedNameOrDash(fixes::TargetTypeName, d.TargetType()); }},
         {u"Work14Form", u"岩質", soil},
-        {u"Work13Form", u"風化の程度", [=](const GreenData &d) { return Weathering(work(d).WeatherType()); }},
+        {u"Work13Form", u"風化の程度",
+         [=](const GreenData &d) {
+             return FixedNameOrDash(fixes::AdviceTexts.WeatherTypeName, work(d).WeatherType());
+         }},
         {u"Work3Form", u"亀裂間隔", [=](const GreenData &d) { return CrackInterval(work(d)); }},
         {u"Work15Form", u"盛土材質", soil},
         {u"Work19Form", u"低い盛土か", [=](const GreenData &d) { return YesOrNo(work(d).IsLowSlope()); }},
@@ -90,10 +91,12 @@ const std::vector<Question> &Questions()
         {u"Work18Form", u"肥沃な土か",
          [=](const GreenData &d) { return YesOrNo(work(d).HasSoilImproving()); }},
         {u"Work16Form", u"木本類導入工法",
-         [](const GreenData &d) { return d.IsNaturalSuccession() ? u"草地からの自然遷移"_s : u"播種工"_s; }},
+         [](const GreenData &d) {
+             return d.IsNaturalSuccession() ? fixes::AdviceTexts.SuccessionLabel : u"播種工"_s;
+         }},
         {u"Work17Form", u"主構成種",
          [=](const GreenData &d) {
-             return work(d).IsPionnerPlant() ? u"先駆性植物"_s : u"先駆性植物以外"_s;
+             return fixes::AdviceTexts.PioneerName(work(d).IsPionnerPlant() ? 1 : 0);
          }},
     };
     return questions;
@@ -103,7 +106,8 @@ const std::vector<Question> &Questions()
 
 std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
 {
-    std::vector<WorkStep> steps{{u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s}, {u"Work9Form"_s}};
+    std::vector<WorkStep> steps{
+        {u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s, 0, SiteStep}, {u"Work9Form"_s, 0, TargetStep}};
     if (design.SiteCondition()->KirimoriClass() == terracore::KirimoriClass::Morido) {
         steps.insert(steps.end(),
                      {{u"Work15Form"_s}, {u"Work19Form"_s}, {u"Work12Form"_s}, {u"Work20Form"_s}});
@@ -113,7 +117,7 @@ std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
     steps.insert(steps.end(), {{u"Work11Form"_s}, {u"Work18Form"_s}});
     const auto target = design.TargetType();
     if (target == terracore::TargetType::Tree || target == terracore::TargetType::Shrub)
-        steps.insert(steps.end(), {{u"Work16Form"_s}, {u"Work17Form"_s}});
+        steps.insert(steps.end(), {{u"Work16Form"_s, 0, TargetStep}, {u"Work17Form"_s, 0, WorkStepIndex}});
     return steps;
 }
 

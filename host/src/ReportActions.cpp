@@ -9,8 +9,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -26,8 +24,10 @@ using namespace Qt::StringLiterals;
 class ReportActions::Private
 {
 public:
-    Private(ReportActions *actions, QWidget *w, std::function<SeedTable()> t, std::function<QString()> p)
-        : q(actions), window(w), table(std::move(t)), designPath(std::move(p))
+    Private(ReportActions *actions, QWidget *w, std::function<SeedTable()> t, std::function<QString()> p,
+            std::function<QString()> choose)
+        : q(actions), window(w), table(std::move(t)), designPath(std::move(p)),
+          choosePdfFile(std::move(choose))
     {
     }
 
@@ -60,6 +60,7 @@ public:
     QWidget *const window;
     std::function<SeedTable()> table;
     std::function<QString()> designPath;
+    std::function<QString()> choosePdfFile;
     QAction *print = nullptr;
     QAction *preview = nullptr;
     QAction *pdf = nullptr;
@@ -89,16 +90,15 @@ void ReportActions::Private::Print()
 
 void ReportActions::Private::ChoosePdf()
 {
-    const QString suggested = QFileInfo(designPath()).completeBaseName() + u".pdf"_s;
-    const QString chosen =
-        QFileDialog::getSaveFileName(window, u"播種量計算書を PDF に書き出す"_s, suggested, u"PDF (*.pdf)"_s);
+    const QString chosen = choosePdfFile();
     if (!chosen.isEmpty())
         q->ExportPdf(chosen);
 }
 
 ReportActions::ReportActions(QWidget *window, std::function<SeedTable()> table,
-                             std::function<QString()> designPath)
-    : QObject(window), d(std::make_unique<Private>(this, window, std::move(table), std::move(designPath)))
+                             std::function<QString()> designPath, std::function<QString()> choosePdfFile)
+    : QObject(window), d(std::make_unique<Private>(this, window, std::move(table), std::move(designPath),
+                                                   std::move(choosePdfFile)))
 {
     d->print = d->Action(u"印刷(&P)…"_s, u"PrintAction"_s, [this] { d->Print(); });
     d->print->setShortcut(QKeySequence::Print);

@@ -25,15 +25,18 @@ class ReportActions : public QObject
 public:
     /// `table` gives the seeding-rate table of the design shown (its errors,
     /// an overflow, are reported through Failed); `designPath` the file of
-    /// the design, which a report never replaces. Dialogs open over `window`.
-    ReportActions(QWidget *window, std::function<SeedTable()> table, std::function<QString()> designPath);
+    /// the design, which a report never replaces; `choosePdfFile` asks the
+    /// user for the PDF file to write (empty: cancelled). The printer
+    /// dialogs open over `window`.
+    ReportActions(QWidget *window, std::function<SeedTable()> table, std::function<QString()> designPath,
+                  std::function<QString()> choosePdfFile);
     ~ReportActions() override;
 
     /// 印刷(&P)… (QKeySequence::Print): the printer dialog, then the pages.
     QAction *PrintAction() const;
     /// 印刷プレビュー(&V)…: the pages as they will be printed.
     QAction *PreviewAction() const;
-    /// PDF 出力(&D)…: a file dialog, then ExportPdf.
+    /// PDF 出力(&D)…: the file asked for, then ExportPdf.
     QAction *PdfAction() const;
 
     /// Writes the report to the PDF file `path`, as headless --pdf does.

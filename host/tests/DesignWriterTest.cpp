@@ -141,8 +141,9 @@ TEST(DesignWriter, FailedFlushToDiskLeavesTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.json")});
 }
 
-// A value typed into the window that the reader refuses would leave a file
-// that cannot be opened again: it is not saved.
+// A value typed into the window that the reader refuses (A of two million,
+// beyond its 1 000 000) would leave a file that cannot be opened again: the
+// save fails naming the key and the range, and the old file stays.
 TEST(DesignWriter, WhatTheReaderRefusesIsNotSaved)
 {
     QTemporaryDir dir;

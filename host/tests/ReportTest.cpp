@@ -7,9 +7,11 @@
 #include "ReportDocument.h"
 #include "SeedTable.h"
 #include "TestDesigns.h"
+#include "WindowTesting.h"
 
 #include <terracore/Terracore.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -107,33 +109,30 @@ TEST(PdfReport, AFailedFlushLeavesTheOldFile)
               QStringList{QStringLiteral("report.pdf")});
 }
 
-class ReportWindowTest : public ::testing::Test
+class ReportWindowTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
-        design = dir.filePath(QStringLiteral("design.json"));
-        ASSERT_TRUE(QFile::copy(SamplePath("tree-cut-slope.json"), design));
-        window.SetDesign(ReadDesignFile(design), design);
+        design = OpenCopy("tree-cut-slope.json");
         csv = dir.filePath(QStringLiteral("report.csv"));
     }
 
-    ReportActions *Actions() const { return window.findChild<ReportActions *>(); }
-    QString Status() const { return window.statusBar()->currentMessage(); }
+    ReportActions *Actions() const { return window->findChild<ReportActions *>(); }
+    QString Status() const { return window->statusBar()->currentMessage(); }
 
-    QTemporaryDir dir;
     QString design;
     QString csv;
-    MainWindow window;
 };
 
 // Without a session bus there is no wait window: the report is written with
 // a progress dialog.
 TEST_F(ReportWindowTest, TheReportIsWrittenWithoutABus)
 {
-    EXPECT_TRUE(window.WriteReport(csv, QDBusConnection(QString()), 0)) << Status().toStdString();
+    EXPECT_TRUE(window->WriteReport(csv, QDBusConnection(QString()), 0)) << Status().toStdString();
     EXPECT_TRUE(QString::fromUtf8(ReadAll(csv)).contains(QStringLiteral("\r\n,合計,,200,")));
     EXPECT_EQ(Status(), csv + QStringLiteral(" に書き出しました。"));
+    EXPECT_TRUE(script.errors.isEmpty());
 }
 
 TEST_F(ReportWindowTest, CancelInTheProgressDialogLeavesTheOldFile)
@@ -145,39 +144,44 @@ TEST_F(ReportWindowTest, CancelInTheProgressDialogLeavesTheOldFile)
                 progress->cancel();
         }
     });
-    EXPECT_FALSE(window.WriteReport(csv, QDBusConnection(QString()), 50));
+    EXPECT_FALSE(window->WriteReport(csv, QDBusConnection(QString()), 50));
     EXPECT_EQ(ReadAll(csv), QByteArray("old report"));
     EXPECT_EQ(Status(), QStringLiteral("書き出しを取り消しました。ファイルは変わっていません。"));
+    EXPECT_TRUE(script.errors.isEmpty());
 }
 
 TEST_F(ReportWindowTest, TheDesignFileIsNeverTheReport)
 {
     const QByteArray before = ReadAll(design);
-    EXPECT_FALSE(window.WriteReport(design, QDBusConnection(QString()), 0));
+    EXPECT_FALSE(window->WriteReport(design, QDBusConnection(QString()), 0));
     EXPECT_FALSE(Actions()->ExportPdf(design));
     EXPECT_EQ(ReadAll(design), before);
+    EXPECT_EQ(
+        script.errors,
+        (QStringList{
+            design + QStringLiteral(" は設計ファイルです。CSV はほかのファイルに書き出してください。"),
+            design + QStringLiteral(" は設計ファイルです。PDF はほかのファイルに書き出してください。")}));
 }
 
-// Factors of 0.0001 make W overflow: the window says so and stays with the
-// user's edits.
+// Factors of 0.0001 make W overflow: the window says so in a dialog and
+// stays with the user's edits.
 TEST_F(ReportWindowTest, AnOverflowingTableIsReportedAndTheWindowStays)
 {
     HostDesign h = ReadDesignFile(design);
     for (const Factor f : DerivedFactors)
         h.overrides[0].Of(f) = Currency::FromRaw(1);
-    window.SetDesign(std::move(h), design);
-    EXPECT_FALSE(window.WriteReport(csv, QDBusConnection(QString()), 0));
-    EXPECT_EQ(
-        Status(),
-        QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
-    QString failed;
-    QObject::connect(Actions(), &ReportActions::Failed, [&](const QString &m) { failed = m; });
+    window->SetDesign(std::move(h), design);
+    const QString overflow = QStringLiteral("植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。");
+    EXPECT_FALSE(window->WriteReport(csv, QDBusConnection(QString()), 0));
+    EXPECT_EQ(Status(), overflow);
     EXPECT_FALSE(Actions()->ExportPdf(dir.filePath(QStringLiteral("r.pdf"))));
-    EXPECT_EQ(
-        failed,
-        QStringLiteral("播種量を計算できません: 植物 1「ヤシャブシ」の W(g/m2): オーバーフローしました。"));
+    EXPECT_EQ(Status(), QStringLiteral("播種量を計算できません: ") + overflow);
+    EXPECT_EQ(script.asked, (QStringList{QStringLiteral("error: CSV に書き出せません"),
+                                         QStringLiteral("error: 播種量計算書を出力できません")}));
+    EXPECT_EQ(script.errors, (QStringList{overflow, QStringLiteral("播種量を計算できません: ") + overflow}));
     EXPECT_FALSE(QFileInfo::exists(csv));
-    EXPECT_EQ(window.Design().overrides[0].Of(Factor::G), Currency::FromRaw(1));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("r.pdf"))));
+    EXPECT_EQ(window->Design().overrides[0].Of(Factor::G), Currency::FromRaw(1));
 }
 
 TEST_F(ReportWindowTest, ThePdfActionWritesWhatTheHeadlessJobWrites)
@@ -187,6 +191,19 @@ TEST_F(ReportWindowTest, ThePdfActionWritesWhatTheHeadlessJobWrites)
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("長野県上田市真田町")));
     EXPECT_EQ(Status(), pdf + QStringLiteral(" に書き出しました。"));
     EXPECT_EQ(Actions()->PrintAction()->shortcut(), QKeySequence(QKeySequence::Print));
+}
+
+// The menu's row asks for the file the way every file question of the window
+// is asked, then writes it.
+TEST_F(ReportWindowTest, ThePdfRowOfTheMenuAsksForTheFile)
+{
+    const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
+    script.fileNames = {pdf};
+    auto *row = window->findChild<QAction *>(QStringLiteral("PdfExportAction"));
+    ASSERT_NE(row, nullptr);
+    row->trigger();
+    EXPECT_EQ(script.asked, QStringList{QStringLiteral("save: 播種量計算書を PDF に書き出す")});
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("播種量計算書")));
 }
 
 TEST_F(ReportWindowTest, ThePreviewShowsThePages)
