@@ -5,8 +5,6 @@
 #include "GreenWaitWindow.h"
 #include "ObjectDispatcher.h"
 
-#include <QDBusConnectionInterface>
-
 #include <algorithm>
 
 #include <malloc.h>
@@ -27,7 +25,7 @@ constexpr int TrimDelayMs = 200;
 ClassFactory::ClassFactory(const QDBusConnection &connection, std::chrono::milliseconds unusedLimit,
                            QObject *parent)
     : QDBusVirtualObject(parent), m_connection(connection),
-      m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
+      m_clients(QString(), connection, QDBusServiceWatcher::WatchForUnregistration), m_processes(connection)
 {
     m_dispatcher = new ObjectDispatcher({new ClassFactoryAdaptor(this)}, this,
                                         [this](const QString &caller) { return NodesOf(caller); });
@@ -68,10 +66,28 @@ bool ClassFactory::handleMessage(const QDBusMessage &message, const QDBusConnect
 QDBusObjectPath ClassFactory::CreateInstance()
 {
     const QString client = CallContext::Caller();
-    if (CountOf(client) >= ObjectLimit) {
-        CallContext::Refuse(QDBusError::LimitsExceeded,
-                            u"A client may hold at most %1 Hourpane.GreenWaitWindow objects at once; "
-                            u"release one before creating another"_s.arg(ObjectLimit));
+    // Watched before it is looked up: a client that leaves in between is
+    // seen by the one or the other.
+    if (!m_clients.watchedServices().contains(client))
+        m_clients.addWatchedService(client);
+    if (!m_processes.ProcessOf(client)) {
+        // Gone before its call was answered: nobody is left to use an object.
+        ReleaseClient(client);
+        CallContext::Refuse(QDBusError::Failed, u"The caller has left the bus"_s);
+        return {};
+    }
+    if (static_cast<int>(m_objects.size()) >= OverallLimit) {
+        CallContext::Refuse(
+            QDBusError::LimitsExceeded,
+            u"The server holds at most %1 Hourpane.GreenWaitWindow objects for all its clients; "
+            u"try again when one has been released"_s.arg(OverallLimit));
+        return {};
+    }
+    if (CountOf(client) >= ProcessLimit) {
+        CallContext::Refuse(
+            QDBusError::LimitsExceeded,
+            u"A process may hold at most %1 Hourpane.GreenWaitWindow objects at once, "
+            u"whatever its connections; release one before creating another"_s.arg(ProcessLimit));
         return {};
     }
     m_unused.stop();
@@ -83,12 +99,6 @@ QDBusObjectPath ClassFactory::CreateInstance()
     connect(object.get(), &GreenWaitWindow::OwnerLost, this, &ClassFactory::ReleaseClient,
             Qt::QueuedConnection);
     m_objects.emplace(path, std::move(object));
-    if (!m_clients.watchedServices().contains(client)) {
-        m_clients.addWatchedService(client);
-        // The client may have left before the watch was in place.
-        if (!m_connection.interface()->isServiceRegistered(client))
-            QTimer::singleShot(0, this, [this, client] { ReleaseClient(client); });
-    }
     return QDBusObjectPath(path);
 }
 
@@ -102,6 +112,7 @@ void ClassFactory::ReleaseClient(const QString &client)
 {
     std::erase_if(m_objects, [&client](const auto &entry) { return entry.second->Client() == client; });
     m_clients.removeWatchedService(client);
+    m_processes.Forget(client);
     Forgotten();
 }
 
@@ -119,8 +130,9 @@ void ClassFactory::FinishIfEmpty()
 
 int ClassFactory::CountOf(const QString &client) const
 {
-    return static_cast<int>(std::ranges::count_if(
-        m_objects, [&client](const auto &entry) { return entry.second->Client() == client; }));
+    return static_cast<int>(std::ranges::count_if(m_objects, [this, &client](const auto &entry) {
+        return m_processes.SameHolder(entry.second->Client(), client);
+    }));
 }
 
 QStringList ClassFactory::NodesOf(const QString &client) const

@@ -55,6 +55,9 @@ Q_SIGNALS:
     void OnCancelButtonClicked();
     void OnTimer();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void EnsureLoaded();
     void Load();
