@@ -48,6 +48,11 @@ GreenWaitWindow *ClassFactory::Find(const QString &path) const
     return it == m_objects.end() ? nullptr : it->second.get();
 }
 
+bool ClassFactory::IsEmpty() const
+{
+    return m_objects.empty();
+}
+
 QString ClassFactory::introspect(const QString &) const
 {
     return m_dispatcher->Introspection();
@@ -124,7 +129,7 @@ void ClassFactory::Forgotten()
 
 void ClassFactory::FinishIfEmpty()
 {
-    if (m_objects.empty())
+    if (IsEmpty())
         Q_EMIT Finished();
 }
 

@@ -54,6 +54,8 @@ public:
 
     /// The object at path, or null.
     GreenWaitWindow *Find(const QString &path) const;
+    /// Whether no object is left.
+    bool IsEmpty() const;
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;

@@ -66,6 +66,15 @@ void FlushBus(QDBusConnection &bus)
     bus.call(ping, QDBus::Block, 2000);
 }
 
+// Gives up the bus name at once; false when the bus cannot be reached.
+bool ReleaseName(QDBusConnection &bus)
+{
+    QDBusMessage release = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"ReleaseName"_s);
+    release << ServiceName;
+    return bus.call(release, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
+}
+
 int Serve()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -85,8 +94,28 @@ int Serve()
         bus.registerObject(TestingPath, hooks.get());
     }
 #endif
-    QObject::connect(&factory, &hourpane::ClassFactory::Finished, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // No object is left. A host may have asked for one just now, its call
+    // already on its way to this server: the name goes first, and what the
+    // bus had sent to it by then is still served; this server then ends with
+    // the last of those objects, and later calls start a new server.
+    bool ownsName = true;
+    QObject::connect(
+        &factory, &hourpane::ClassFactory::Finished, qApp,
+        [&] {
+            if (!factory.IsEmpty())
+                return;
+            if (ownsName) {
+                ownsName = false;
+                // Answered after everything the bus had sent to the name,
+                // which is then waiting here to be dispatched.
+                ReleaseName(bus);
+                QCoreApplication::sendPostedEvents();
+                if (!factory.IsEmpty())
+                    return;
+            }
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     // Without its bus every client has left: the server ends as it does when
     // the last client leaves.
     QTimer busWatch;
@@ -102,7 +131,8 @@ int Serve()
     }
     const int rc = QCoreApplication::exec();
     if (bus.isConnected()) {
-        bus.unregisterService(ServiceName);
+        if (ownsName)
+            ReleaseName(bus);
         FlushBus(bus);
     }
     return rc;
