@@ -131,8 +131,19 @@ TEST_F(WaitFormTest, SixDistinctFramesHideBelowTheWindow)
     }
 }
 
-// The frames are drawn once per process: every form's pictures, and the
-// animation surface, share the pixels of the same six images.
+// The pictures compiled into the server are the ones the drawing code draws.
+TEST_F(WaitFormTest, TheCompiledInFramesAreTheDrawnOnes)
+{
+    const auto drawn = AnimationFrames::Draw();
+    const auto &shared = AnimationFrames::Shared();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(shared[i].format(), QImage::Format_RGB888) << i;
+        EXPECT_EQ(shared[i], drawn[i]) << i;
+    }
+}
+
+// Every form's pictures, and the animation surface, share the pixels of the
+// same six images.
 TEST_F(WaitFormTest, FormsShareTheFramePictures)
 {
     WaitForm other;

@@ -4,6 +4,7 @@
 #include "ClassFactoryAdaptor.h"
 #include "GreenWaitWindow.h"
 #include "ObjectDispatcher.h"
+#include "WaitForm.h"
 
 #include <algorithm>
 
@@ -30,6 +31,8 @@ ClassFactory::ClassFactory(const QDBusConnection &connection, std::chrono::milli
     m_dispatcher = new ObjectDispatcher({new ClassFactoryAdaptor(this)}, this,
                                         [this](const QString &caller) { return NodesOf(caller); });
     connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this, &ClassFactory::ReleaseClient);
+    // Told while a call may be under way: its objects go once it is done.
+    connect(&m_processes, &ClientProcesses::Gone, this, &ClassFactory::ReleaseClient, Qt::QueuedConnection);
     m_unused.setSingleShot(true);
     connect(&m_unused, &QTimer::timeout, this, &ClassFactory::FinishIfEmpty);
     m_unused.start(unusedLimit);
@@ -53,6 +56,13 @@ bool ClassFactory::IsEmpty() const
     return m_objects.empty();
 }
 
+void ClassFactory::PrepareForm()
+{
+    if (m_preparedForm)
+        return;
+    m_preparedForm = std::make_unique<WaitForm>();
+}
+
 QString ClassFactory::introspect(const QString &) const
 {
     return m_dispatcher->Introspection();
@@ -71,16 +81,11 @@ bool ClassFactory::handleMessage(const QDBusMessage &message, const QDBusConnect
 QDBusObjectPath ClassFactory::CreateInstance()
 {
     const QString client = CallContext::Caller();
-    // Watched before it is looked up: a client that leaves in between is
+    // Watched before it is asked for: a client that leaves in between is
     // seen by the one or the other.
     if (!m_clients.watchedServices().contains(client))
         m_clients.addWatchedService(client);
-    if (!m_processes.ProcessOf(client)) {
-        // Gone before its call was answered: nobody is left to use an object.
-        ReleaseClient(client);
-        CallContext::Refuse(QDBusError::Failed, u"The caller has left the bus"_s);
-        return {};
-    }
+    m_processes.Ask(client);
     if (static_cast<int>(m_objects.size()) >= OverallLimit) {
         CallContext::Refuse(
             QDBusError::LimitsExceeded,
@@ -88,16 +93,25 @@ QDBusObjectPath ClassFactory::CreateInstance()
             u"try again when one has been released"_s.arg(OverallLimit));
         return {};
     }
-    if (CountOf(client) >= ProcessLimit) {
-        CallContext::Refuse(
-            QDBusError::LimitsExceeded,
-            u"A process may hold at most %1 Hourpane.GreenWaitWindow objects at once, "
-            u"whatever its connections; release one before creating another"_s.arg(ProcessLimit));
-        return {};
+    // A process holds at most every object there is: only a server that holds
+    // ProcessLimit of them must know whose they are before it answers.
+    if (static_cast<int>(m_objects.size()) >= ProcessLimit) {
+        if (!m_processes.ProcessOf(client)) {
+            CallContext::Refuse(QDBusError::Failed, u"The caller has left the bus"_s);
+            return {};
+        }
+        m_processes.SettleAll();
+        if (CountOf(client) >= ProcessLimit) {
+            CallContext::Refuse(
+                QDBusError::LimitsExceeded,
+                u"A process may hold at most %1 Hourpane.GreenWaitWindow objects at once, "
+                u"whatever its connections; release one before creating another"_s.arg(ProcessLimit));
+            return {};
+        }
     }
     m_unused.stop();
     const QString path = ObjectPrefix + QString::number(m_next++);
-    auto object = std::make_unique<GreenWaitWindow>(m_connection, path, client);
+    auto object = std::make_unique<GreenWaitWindow>(m_connection, path, client, std::move(m_preparedForm));
     connect(object.get(), &GreenWaitWindow::Released, this, &ClassFactory::Remove, Qt::QueuedConnection);
     // The owner check runs inside the object's own tick: its client's
     // objects go once the tick has returned.

@@ -17,6 +17,7 @@ namespace hourpane {
 
 class GreenWaitWindow;
 class ObjectDispatcher;
+class WaitForm;
 
 /// The class factory at /Hourpane/GreenWaitWindow. One server serves every
 /// client of the session, so what happens to one client's objects never
@@ -56,6 +57,10 @@ public:
     GreenWaitWindow *Find(const QString &path) const;
     /// Whether no object is left.
     bool IsEmpty() const;
+    /// Makes the form of the next object ahead of its call, its native window
+    /// included; the server makes the first one while the bus delivers the
+    /// call that started it.
+    void PrepareForm();
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
@@ -85,6 +90,7 @@ private:
     ClientProcesses m_processes;
     ObjectDispatcher *m_dispatcher = nullptr;
     std::map<QString, std::unique_ptr<GreenWaitWindow>> m_objects;
+    std::unique_ptr<WaitForm> m_preparedForm;
     QTimer m_unused;
     QTimer m_trim;
     quint64 m_next = 1;

@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QTimer>
 
 #include <chrono>
@@ -30,6 +30,10 @@ const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
 const QString TestingPath = u"/Hourpane/Testing"_s;
 #endif
 constexpr int BusWatchInterval = 1000;
+// RequestName's flag DBUS_NAME_FLAG_DO_NOT_QUEUE and its answer
+// DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER.
+constexpr uint DoNotQueue = 4;
+constexpr uint PrimaryOwner = 1;
 constexpr std::chrono::milliseconds UnusedLimit{30000};
 
 std::chrono::milliseconds UnusedServerLimit()
@@ -124,8 +128,19 @@ int Serve()
             QCoreApplication::exit(0);
     });
     busWatch.start(BusWatchInterval);
-    if (bus.interface()->registerService(ServiceName).value() !=
-        QDBusConnectionInterface::ServiceRegistered) {
+    // The name is asked for before the first window is ready: while the bus
+    // answers and delivers the call that started this server, the window is
+    // made. The call waits meanwhile: the connection hands nothing to this
+    // thread before its event loop runs.
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"RequestName"_s);
+    request << ServiceName << DoNotQueue;
+    QDBusPendingCall named = bus.asyncCall(request);
+    QApplication::setWindowIcon(hourpane::WaitForm::WindowIcon());
+    factory.PrepareForm();
+    named.waitForFinished();
+    const QDBusMessage answer = named.reply();
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().value(0).toUInt() != PrimaryOwner) {
         std::fprintf(stderr, "hourpane: %s is already owned\n", qUtf8Printable(ServiceName));
         return 1;
     }
@@ -146,7 +161,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"hourpane"_s);
     QApplication::setQuitOnLastWindowClosed(false);
     controls::ApplyFontSubstitutions();
-    QApplication::setWindowIcon(hourpane::WaitForm::WindowIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Wait window server Hourpane.GreenWaitWindow"_s);
