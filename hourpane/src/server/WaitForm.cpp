@@ -8,6 +8,7 @@
 #include <controls/Units.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -239,6 +240,11 @@ void WaitForm::ShowCentred()
         move(screen->geometry().center() - rect().center());
     show();
     raise();
+    // The icon shows nowhere while a wait window is on the screen (no title
+    // bar, not in the task bar), only in lists of windows: it is set for the
+    // application once the first window is up rather than before.
+    static const bool iconSet = (QApplication::setWindowIcon(WindowIcon()), true);
+    Q_UNUSED(iconSet);
 }
 
 void WaitForm::AttachOwner(quint32 ownerId)

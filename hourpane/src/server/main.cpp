@@ -136,7 +136,6 @@ int Serve()
         u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"RequestName"_s);
     request << ServiceName << DoNotQueue;
     QDBusPendingCall named = bus.asyncCall(request);
-    QApplication::setWindowIcon(hourpane::WaitForm::WindowIcon());
     factory.PrepareForm();
     named.waitForFinished();
     const QDBusMessage answer = named.reply();
