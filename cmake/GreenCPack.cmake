@@ -16,10 +16,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Slope greening components <greening@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the programs link come from dpkg-shlibdeps; what they need
-# at run time besides: the session bus that starts the wait window and the
-# fonts the panels ask for.
+# at run time besides: the session bus that starts the wait window, the
+# fonts the panels ask for and Qt's Japanese texts for greenhost's dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "dbus-daemon | dbus, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "dbus-daemon | dbus, fonts-ipafont-gothic, qt6-translations-l10n")
 # A host project that builds against the CMake packages needs Qt's.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-base-dev")
 set(CPACK_STRIP_FILES ON)

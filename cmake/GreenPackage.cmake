@@ -1,19 +1,24 @@
 # green_package_library(<target> NAMESPACE <Ns> [EXPORT_NAME <name>] [PACKAGE <pkg>]
 #                       [HEADER_DIR <dir>] [INTERNAL <object library>]
-#                       [DEPENDENCIES <find_dependency args>;...])
+#                       [USES <library target>...])
 #
 # Declares nothing itself: call it after add_library(). It gives the target its
 # namespaced alias, C++20 as a public requirement, the export header
 # <folder>/<Ns>Export.h with <NS>_EXPORT and <NS>_NO_EXPORT (for a library
 # whose EXPORT_NAME differs from its namespace, <folder>/<Ns><Name>Export.h
 # with <NS>_<NAME>_EXPORT), the public include directory and the install rules
-# with a CMake package config that pulls in the listed dependencies.
+# with a CMake package config.
+#
+# USES lists what the library's public headers need (Qt6::Widgets,
+# Terracore::Terracore): the one list from which the library links them
+# PUBLIC and its package config finds them again (find_dependency(Qt6
+# COMPONENTS Widgets), find_dependency(Terracore)).
 #
 # INTERNAL names the object library of green_add_internal_library() that holds
 # the library's sources: the library is linked from it, and it gets the same
-# include directories, so that tests can link it instead.
+# include directories and USES, so that tests can link it instead.
 function(green_package_library target)
-  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR;INTERNAL" "DEPENDENCIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR;INTERNAL" "USES" ${ARGN})
   if(NOT ARG_EXPORT_NAME)
     set(ARG_EXPORT_NAME ${ARG_NAMESPACE})
   endif()
@@ -50,9 +55,11 @@ function(green_package_library target)
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PUBLIC cxx_std_20)
   green_target_defaults(${target})
+  target_link_libraries(${target} PUBLIC ${ARG_USES})
   if(ARG_INTERNAL)
     target_include_directories(${ARG_INTERNAL} PUBLIC ${base}/include ${gen})
     target_compile_features(${ARG_INTERNAL} PUBLIC cxx_std_20)
+    target_link_libraries(${ARG_INTERNAL} PUBLIC ${ARG_USES})
     target_link_libraries(${target} PRIVATE ${ARG_INTERNAL})
   endif()
 
@@ -83,9 +90,28 @@ function(green_package_library target)
 
   set(cfgdir ${CMAKE_INSTALL_LIBDIR}/cmake/${ARG_PACKAGE})
   install(EXPORT ${ARG_PACKAGE}Targets NAMESPACE ${ARG_NAMESPACE}:: DESTINATION ${cfgdir})
+  # Qt6::A and Qt6::B come from one find_dependency(Qt6 COMPONENTS A B);
+  # any other Ns::Name from the package Ns.
+  set(qt_components "")
+  set(packages "")
+  foreach(used IN LISTS ARG_USES)
+    string(REPLACE "::" ";" parts "${used}")
+    list(GET parts 0 package)
+    if(package STREQUAL "Qt6")
+      list(GET parts 1 component)
+      list(APPEND qt_components ${component})
+    else()
+      list(APPEND packages ${package})
+    endif()
+  endforeach()
   set(deps "")
-  foreach(dep IN LISTS ARG_DEPENDENCIES)
-    string(APPEND deps "find_dependency(${dep})\n")
+  if(qt_components)
+    list(JOIN qt_components " " components)
+    string(APPEND deps "find_dependency(Qt6 COMPONENTS ${components})\n")
+  endif()
+  list(REMOVE_DUPLICATES packages)
+  foreach(package IN LISTS packages)
+    string(APPEND deps "find_dependency(${package})\n")
   endforeach()
   set(cfgin ${CMAKE_CURRENT_BINARY_DIR}/${ARG_PACKAGE}Config.cmake.in)
   file(WRITE ${cfgin} "@PACKAGE_INIT@\ninclude(CMakeFindDependencyMacro)\n${deps}include(\"\${CMAKE_CURRENT_LIST_DIR}/${ARG_PACKAGE}Targets.cmake\")\n")
