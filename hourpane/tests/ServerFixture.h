@@ -3,6 +3,7 @@
 #include <PrivateSession.h>
 
 #include <hourpane/GreenWaitWindow.h>
+#include <testsupport/TextTesting.h>
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -14,13 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
-
-// Failures show texts as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace hourpane::tests {
 
