@@ -34,12 +34,9 @@ run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN
 echo "== the main job, as the README runs it"
 BUILD_DIR="$build/sample" bash scripts/run-sample.sh
 
-fuzzers=(renewkit/fuzz/run-fuzz.sh)
-if [ -f "${fuzzers[0]}" ]; then
-  echo "== fuzz"
-  cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DGREEN_BUILD_FUZZERS=ON -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF -DGREEN_COMPONENTS=renewkit
-  cmake --build "$build/fuzz" -j "$jobs"
-  for f in "${fuzzers[@]}"; do bash "$f" "$build/fuzz"; done
-fi
+echo "== fuzz"
+cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DGREEN_BUILD_FUZZERS=ON -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF -DGREEN_COMPONENTS=renewkit
+cmake --build "$build/fuzz" -j "$jobs"
+bash renewkit/fuzz/run-fuzz.sh "$build/fuzz"
 echo "== all tests passed"
