@@ -1,6 +1,9 @@
 // The host's own work on a design: reading it, deriving the factors of every
 // plant and computing the seeding-rate table (goal: under 5 ms for 100
-// plants), and the whole headless main job on a sample (goal: under 2 s).
+// plants), and the whole headless main job on a sample: inside this warm
+// process (goal: under 2 s) and as a user pays it, a fresh greenhost process
+// from start to exit (goal: under 1 s). Both jobs run several repetitions;
+// --benchmark_enable_random_interleaving=true runs them side by side.
 // Run offscreen: QT_QPA_PLATFORM=offscreen HostBench
 
 #include "CommandLine.h"
@@ -18,8 +21,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace {
 
@@ -69,7 +81,61 @@ void BM_HeadlessMainJob(benchmark::State &state)
             state.SkipWithError(err.str().c_str());
     }
 }
-BENCHMARK(BM_HeadlessMainJob)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double Smallest(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Wall time of a few runs per repetition, with the minimum beside the median.
+void MainJobRuns(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", Smallest);
+}
+BENCHMARK(BM_HeadlessMainJob)->Apply(MainJobRuns);
+
+/// Runs `argv` as a new process with its output thrown away; its exit status.
+int RunProcess(const std::vector<const char *> &argv)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed =
+        posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The main job as `scripts/run-sample.sh` runs it without a display: a new
+/// greenhost process reads the design, prints the table, writes the pictures
+/// and the report, and exits.
+void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray png = dir.filePath(QStringLiteral("panels")).toLocal8Bit();
+    const QByteArray csv = dir.filePath(QStringLiteral("report.csv")).toLocal8Bit();
+    const QByteArray design = TreeSample.toLocal8Bit();
+    const std::vector<const char *> argv{GREENHOST_PATH,     "--headless", "--png",
+                                         png.constData(),    "--csv",      csv.constData(),
+                                         design.constData(), nullptr};
+    for (auto _ : state) {
+        if (RunProcess(argv) != 0)
+            state.SkipWithError("greenhost failed");
+    }
+}
+BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,36 +27,64 @@ void FillRow(terracore::CombinationElement &row, std::int32_t i)
     row.SetG(Currency::FromRaw(8500 + (i % 15) * 100));
 }
 
-std::shared_ptr<terracore::CombinationCalcTable> FullTable()
+/// Every quotient exactly on a half cent in its shortest decimal form
+/// (0.005 to about 20 000.005): A = h × C with C a power of two and the
+/// other factors 1, so the double quotient is the double nearest to h.
+void FillHalfCentRow(terracore::CombinationElement &row, std::int32_t i)
+{
+    const std::int64_t halfCent = 50 + 100 * ((7919LL * i) % 2000000);
+    const std::int64_t powerOfTwo = 5000LL << (i % 4); // 0.5, 1, 2, 4
+    row.SetA(Currency::FromRaw(halfCent * powerOfTwo / 10000));
+    row.SetC(Currency::FromRaw(powerOfTwo));
+    for (auto set : {&terracore::CombinationElement::SetB, &terracore::CombinationElement::SetD,
+                     &terracore::CombinationElement::SetE, &terracore::CombinationElement::SetF,
+                     &terracore::CombinationElement::SetG})
+        (row.*set)(Currency{1});
+}
+
+enum Quotients : std::int64_t { Spread, HalfCents };
+
+/// Benchmark arguments: the row count and the kind of quotients.
+std::shared_ptr<terracore::CombinationCalcTable> TableFor(const benchmark::State &state)
 {
     auto table = std::make_shared<terracore::CombinationCalcTable>();
-    for (std::int32_t i = 0; i < MaxRows; ++i)
-        FillRow(*table->AddNew(), i);
+    const auto fill = state.range(1) == HalfCents ? FillHalfCentRow : FillRow;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        fill(*table->AddNew(), static_cast<std::int32_t>(i));
     return table;
+}
+
+void TableSizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"rows", "halfCents"})
+        ->ArgsProduct({{327, 3276, MaxRows}, {Spread, HalfCents}})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 void BM_TotalWm2(benchmark::State &state)
 {
-    const auto table = FullTable();
+    const auto table = TableFor(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(table->TotalWm2());
-    state.SetItemsProcessed(state.iterations() * MaxRows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TotalWm2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TotalWm2)->Apply(TableSizes);
 
 /// The same rows and the same double arithmetic (unset checks, product left to
 /// right, quotient) without the two-decimal rounding: the floor for TotalWm2.
-void BM_TotalWm2UnroundedLoop(benchmark::State &state)
+/// The rows are walked as TotalWm2 walks them, by reference in list order.
+void BM_TotalWm2Unrounded(benchmark::State &state)
 {
-    const auto table = FullTable();
+    const auto table = TableFor(state);
+    std::vector<std::shared_ptr<const terracore::CombinationElement>> rows;
+    for (std::int32_t i = 1; i <= table->Count(); ++i)
+        rows.push_back(table->Item(static_cast<std::int16_t>(i)));
     const Currency unset{automation::UnsetValue};
     const Currency zero{0};
     const auto usable = [&](Currency f) { return f != unset && f != zero; };
     for (auto _ : state) {
         double sum = 0;
-        const std::int32_t count = table->Count();
-        for (std::int32_t i = 1; i <= count; ++i) {
-            const auto row = table->Item(static_cast<std::int16_t>(i));
+        for (const auto &row : rows) {
             if (row->A() == unset || !usable(row->B()) || !usable(row->C()) || !usable(row->D()) ||
                 !usable(row->E()) || !usable(row->F()) || !usable(row->G()))
                 break;
@@ -65,9 +94,9 @@ void BM_TotalWm2UnroundedLoop(benchmark::State &state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * MaxRows);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TotalWm2UnroundedLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TotalWm2Unrounded)->Apply(TableSizes);
 
 // The two halves of the rounding path, one quotient at a time.
 void BM_FormatNumber(benchmark::State &state)

@@ -17,10 +17,8 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace host {
 
@@ -62,11 +60,94 @@ QString SeasonText(const terracore::PlantProperties &p)
     return periods.isEmpty() ? u"-"_s : periods.join(u", "_s) + u"月"_s;
 }
 
+// The names of a fixed-text table from entry 1 on (entry 0 is None), each
+// with its enumeration value.
+template <std::size_t N>
+QComboBox *Choices(QWidget *parent, const QString &name, const fixes::Table<QString, N> &names)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    for (int value = 1; value < static_cast<int>(N); ++value)
+        combo->addItem(names(value), value);
+    return combo;
+}
+
+QSpinBox *WholeBox(QWidget *parent, const QString &name, int min, int max, const QString &suffix)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(min, max);
+    box->setSuffix(suffix);
+    return box;
+}
+
+QCheckBox *Check(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *check = new QCheckBox(text, parent);
+    check->setObjectName(name);
+    return check;
+}
+
+void Select(QComboBox *combo, int value)
+{
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+QStringList PlantCells(const terracore::PlantProperties &p)
+{
+    return {QString::fromStdU16String(p.PlantName()),
+            TextOf(fixes::UsedTypeName, static_cast<std::int32_t>(p.UsedType())),
+            TextOf(fixes::PlantClassName, static_cast<std::int32_t>(p.PlantClass()) - 1),
+            RangeText(p.GerminatingDepthLow(), p.GerminatingDepthHigh()),
+            RangeText(p.GerminatingRateLow(), p.GerminatingRateHigh()),
+            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : Currency(automation::UnsetValue)),
+            FigureText(Currency(p.Purity())),
+            SeasonText(p)};
+}
+
 } // namespace
 
 class DesignStepPages::Private
 {
 public:
+    explicit Private(DesignStepPages *pages) : q(pages) {}
+
+    // One builder per step, called in the order of the steps.
+    void BuildOutlinePage();
+    void BuildBookPage();
+    void BuildSitePage();
+    void BuildTargetPage();
+    void BuildPlantsPage();
+    void BuildWorkPage();
+    void BuildMaterialsPage();
+    void BuildMonthPage();
+    void BuildCalculationPage();
+
+    /// A new page, headed by the name of its step.
+    QFormLayout *AddPage();
+    /// Rows of values that the page shows and the user does not edit.
+    struct ValueRow
+    {
+        const char16_t *caption;
+        QLabel *Private::*label;
+        const char16_t *name;
+    };
+    void AddValueRows(QFormLayout *form, std::initializer_list<ValueRow> rows);
+    /// Makes `signal` of `editor` an edit of the design: `apply` writes the
+    /// signal's value into the design shown, and the pages say that the
+    /// design changed. Nothing is written while the pages are being filled.
+    template <class Editor, class Signal, class Apply> void OnEdit(Editor *editor, Signal signal, Apply apply)
+    {
+        QObject::connect(editor, signal, q, [this, apply](auto value) {
+            if (!host)
+                return;
+            apply(*host, value);
+            Q_EMIT q->DesignChanged();
+        });
+    }
+    void ShowPlants(const terracore::PlantPropertiesList &list);
+
+    DesignStepPages *const q;
     HostDesign *host = nullptr;
     QLabel *workName, *workPlace, *company, *created;
     QComboBox *book;
@@ -84,162 +165,153 @@ public:
     QLabel *basis;
 };
 
-DesignStepPages::DesignStepPages(QWidget *parent) : QStackedWidget(parent), d(std::make_unique<Private>())
+QFormLayout *DesignStepPages::Private::AddPage()
+{
+    auto *page = new QWidget(q);
+    auto *form = new QFormLayout(page);
+    form->addRow(new QLabel(u"<b>"_s + fixes::ManageTypeName(q->count()) + u"</b>"_s, page));
+    q->addWidget(page);
+    return form;
+}
+
+void DesignStepPages::Private::AddValueRows(QFormLayout *form, std::initializer_list<ValueRow> rows)
+{
+    for (const ValueRow &row : rows) {
+        QLabel *label = ValueLabel(q, QString::fromUtf16(row.name));
+        this->*row.label = label;
+        form->addRow(QString::fromUtf16(row.caption), label);
+    }
+}
+
+void DesignStepPages::Private::BuildOutlinePage()
+{
+    AddValueRows(AddPage(), {{u"工事名", &Private::workName, u"WorkNameLabel"},
+                             {u"施工場所", &Private::workPlace, u"WorkPlaceLabel"},
+                             {u"会社名", &Private::company, u"CompanyNameLabel"},
+                             {u"作成年月", &Private::created, u"CreatedReportLabel"}});
+}
+
+void DesignStepPages::Private::BuildBookPage()
+{
+    QFormLayout *f = AddPage();
+    f->addRow(u"基準書"_s, book = Choices(q, u"BookTypeCombo"_s, fixes::BookTitle));
+    f->addRow(pelora = Check(q, u"IsUsePeloraCheck"_s, u"種苗カタログの植物を使う"_s));
+    OnEdit(book, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
+        h.design->SetBookType(static_cast<terracore::BookType>(book->currentData().toInt()));
+    });
+    OnEdit(pelora, &QCheckBox::toggled, [](HostDesign &h, bool on) { h.design->SetIsUsePelora(on); });
+}
+
+void DesignStepPages::Private::BuildSitePage()
+{
+    QFormLayout *f = AddPage();
+    AddValueRows(f, {{u"のり面勾配", &Private::pitch, u"SiteSlopePitchLabel"},
+                     {u"土質", &Private::soil, u"SiteSoilTypeLabel"},
+                     {u"切盛区分", &Private::kirimori, u"SiteKirimoriLabel"},
+                     {u"のり面方位", &Private::direction, u"SiteDirectionLabel"},
+                     {u"降水量", &Private::precipitation, u"SitePrecipitationLabel"},
+                     {u"立地条件の補正率 C", &Private::correction, u"SiteCorrectionLabel"}});
+    f->addRow(new QLabel(u"勾配・土質などは「植生工法」の質問で答えます。"_s, q));
+}
+
+void DesignStepPages::Private::BuildTargetPage()
+{
+    QFormLayout *f = AddPage();
+    f->addRow(u"緑化目標"_s, target = Choices(q, u"TargetTypeCombo"_s, fixes::TargetTypeName));
+    f->addRow(succession = Check(q, u"NaturalSuccessionCheck"_s, fixes::AdviceTexts.SuccessionLabel));
+    OnEdit(target, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
+        h.design->SetTargetType(static_cast<terracore::TargetType>(target->currentData().toInt()));
+        // The target decides which questions the selection asks.
+        flow->SetDesign(h.design);
+    });
+    OnEdit(succession, &QCheckBox::toggled,
+           [](HostDesign &h, bool on) { h.design->SetIsNaturalSuccession(on); });
+}
+
+void DesignStepPages::Private::BuildPlantsPage()
+{
+    QFormLayout *f = AddPage();
+    plants = new QTableWidget(q);
+    plants->setObjectName(u"PlantList"_s);
+    plants->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plants->verticalHeader()->setVisible(false);
+    plants->setColumnCount(8);
+    plants->setHorizontalHeaderLabels({u"植物名"_s, u"区分"_s, u"分類"_s, u"発芽深(cm)"_s, u"発芽率(%)"_s,
+                                       u"単位粒数(粒/g)"_s, u"純度(%)"_s, u"播種適期"_s});
+    f->addRow(plants);
+}
+
+void DesignStepPages::Private::BuildWorkPage()
+{
+    QFormLayout *f = AddPage();
+    f->addRow(u"植生工法"_s, method = Choices(q, u"VegetationWorkCombo"_s, fixes::WorkName));
+    f->addRow(u"吹付厚"_s, thickness = WholeBox(q, u"MaterialThicknessSpin"_s, 1, 20, u" cm"_s));
+    f->addRow(flow = new WorkFlowPage(q));
+    OnEdit(method, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
+        h.design->VegetationWorkInfo()->SetVegetationWorkID(
+            static_cast<std::int16_t>(method->currentData().toInt()));
+    });
+    OnEdit(thickness, &QSpinBox::valueChanged, [](HostDesign &h, int cm) {
+        h.design->VegetationWorkInfo()->SetMaterialThickness(static_cast<std::int16_t>(cm));
+    });
+    QObject::connect(flow, &WorkFlowPage::AnswerWritten, q, [this] {
+        if (host)
+            Q_EMIT q->DesignChanged();
+    });
+}
+
+void DesignStepPages::Private::BuildMaterialsPage()
+{
+    AddPage()->addRow(materials = ValueLabel(q, u"MaterialsLabel"_s));
+}
+
+void DesignStepPages::Private::BuildMonthPage()
+{
+    AddPage()->addRow(u"施工時期"_s, month = WholeBox(q, u"SeedingMonthSpin"_s, 1, 12, u"月"_s));
+    OnEdit(month, &QSpinBox::valueChanged,
+           [](HostDesign &h, int m) { h.design->SetSeedingMonth(static_cast<std::int16_t>(m)); });
+}
+
+void DesignStepPages::Private::BuildCalculationPage()
+{
+    QFormLayout *f = AddPage();
+    area = new QDoubleSpinBox(q);
+    area->setObjectName(u"SiteAreaSpin"_s);
+    area->setRange(0, 1e7);
+    area->setDecimals(1);
+    area->setSuffix(u" m2"_s);
+    area->setSpecialValueText(u"-"_s);
+    f->addRow(u"施工面積"_s, area);
+    f->addRow(u"配合量の単位"_s, basis = ValueLabel(q, u"QuantityBasisLabel"_s));
+    f->addRow(new QLabel(u"補正率 B～G は表で書き換えられます（* は手入力）。"_s, q));
+    OnEdit(area, &QDoubleSpinBox::valueChanged, [](HostDesign &h, double m2) {
+        h.siteArea = m2 > 0 ? std::optional(Currency::FromDouble(m2)) : std::nullopt;
+    });
+}
+
+void DesignStepPages::Private::ShowPlants(const terracore::PlantPropertiesList &list)
+{
+    plants->setRowCount(list.Count());
+    for (std::int16_t i = 1; i <= list.Count(); ++i) {
+        const QStringList cells = PlantCells(*list.Item(i));
+        for (int c = 0; c < cells.size(); ++c)
+            plants->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
+    }
+    plants->resizeColumnsToContents();
+}
+
+DesignStepPages::DesignStepPages(QWidget *parent) : QStackedWidget(parent), d(std::make_unique<Private>(this))
 {
     setObjectName(u"DesignStepPages"_s);
     fixes::InitFixes();
-    const auto page = [this](const QString &title) {
-        auto *w = new QWidget(this);
-        auto *form = new QFormLayout(w);
-        auto *heading = new QLabel(u"<b>"_s + title + u"</b>"_s, w);
-        form->addRow(heading);
-        addWidget(w);
-        return form;
-    };
-
-    QFormLayout *f = page(fixes::ManageTypeName(0));
-    f->addRow(u"工事名"_s, d->workName = ValueLabel(this, u"WorkNameLabel"_s));
-    f->addRow(u"施工場所"_s, d->workPlace = ValueLabel(this, u"WorkPlaceLabel"_s));
-    f->addRow(u"会社名"_s, d->company = ValueLabel(this, u"CompanyNameLabel"_s));
-    f->addRow(u"作成年月"_s, d->created = ValueLabel(this, u"CreatedReportLabel"_s));
-
-    f = page(fixes::ManageTypeName(1));
-    d->book = new QComboBox(this);
-    d->book->setObjectName(u"BookTypeCombo"_s);
-    for (int b = 1; b <= 4; ++b)
-        d->book->addItem(fixes::BookTitle(b), b);
-    f->addRow(u"基準書"_s, d->book);
-    d->pelora = new QCheckBox(u"種苗カタログの植物を使う"_s, this);
-    d->pelora->setObjectName(u"IsUsePeloraCheck"_s);
-    f->addRow(d->pelora);
-
-    f = page(fixes::ManageTypeName(2));
-    f->addRow(u"のり面勾配"_s, d->pitch = ValueLabel(this, u"SiteSlopePitchLabel"_s));
-    f->addRow(u"土質"_s, d->soil = ValueLabel(this, u"SiteSoilTypeLabel"_s));
-    f->addRow(u"切盛区分"_s, d->kirimori = ValueLabel(this, u"SiteKirimoriLabel"_s));
-    f->addRow(u"のり面方位"_s, d->direction = ValueLabel(this, u"SiteDirectionLabel"_s));
-    f->addRow(u"降水量"_s, d->precipitation = ValueLabel(this, u"SitePrecipitationLabel"_s));
-    f->addRow(u"立地条件の補正率 C"_s, d->correction = ValueLabel(this, u"SiteCorrectionLabel"_s));
-    f->addRow(new QLabel(u"勾配・土質などは「植生工法」の質問で答えます。"_s, this));
-
-    f = page(fixes::ManageTypeName(3));
-    d->target = new QComboBox(this);
-    d->target->setObjectName(u"TargetTypeCombo"_s);
-    for (int t = 1; t <= 3; ++t)
-        d->target->addItem(fixes::TargetTypeName(t), t);
-    f->addRow(u"緑化目標"_s, d->target);
-    d->succession = new QCheckBox(fixes::AdviceTexts.SuccessionLabel, this);
-    d->succession->setObjectName(u"NaturalSuccessionCheck"_s);
-    f->addRow(d->succession);
-
-    f = page(fixes::ManageTypeName(4));
-    d->plants = new QTableWidget(this);
-    d->plants->setObjectName(u"PlantList"_s);
-    d->plants->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->plants->verticalHeader()->setVisible(false);
-    d->plants->setColumnCount(8);
-    d->plants->setHorizontalHeaderLabels({u"植物名"_s, u"区分"_s, u"分類"_s, u"発芽深(cm)"_s, u"発芽率(%)"_s,
-                                          u"単位粒数(粒/g)"_s, u"純度(%)"_s, u"播種適期"_s});
-    f->addRow(d->plants);
-
-    f = page(fixes::ManageTypeName(5));
-    d->method = new QComboBox(this);
-    d->method->setObjectName(u"VegetationWorkCombo"_s);
-    for (int m = 1; m <= 9; ++m)
-        d->method->addItem(fixes::WorkName(m), m);
-    f->addRow(u"植生工法"_s, d->method);
-    d->thickness = new QSpinBox(this);
-    d->thickness->setObjectName(u"MaterialThicknessSpin"_s);
-    d->thickness->setRange(1, 20);
-    d->thickness->setSuffix(u" cm"_s);
-    f->addRow(u"吹付厚"_s, d->thickness);
-    d->flow = new WorkFlowPage(this);
-    f->addRow(d->flow);
-
-    f = page(fixes::ManageTypeName(6));
-    f->addRow(d->materials = ValueLabel(this, u"MaterialsLabel"_s));
-
-    f = page(fixes::ManageTypeName(7));
-    d->month = new QSpinBox(this);
-    d->month->setObjectName(u"SeedingMonthSpin"_s);
-    d->month->setRange(1, 12);
-    d->month->setSuffix(u"月"_s);
-    f->addRow(u"施工時期"_s, d->month);
-
-    f = page(fixes::ManageTypeName(8));
-    d->area = new QDoubleSpinBox(this);
-    d->area->setObjectName(u"SiteAreaSpin"_s);
-    d->area->setRange(0, 1e7);
-    d->area->setDecimals(1);
-    d->area->setSuffix(u" m2"_s);
-    d->area->setSpecialValueText(u"-"_s);
-    f->addRow(u"施工面積"_s, d->area);
-    f->addRow(u"配合量の単位"_s, d->basis = ValueLabel(this, u"QuantityBasisLabel"_s));
-    f->addRow(new QLabel(u"補正率 B～G は表で書き換えられます（* は手入力）。"_s, this));
-
-    const auto changed = [this] {
-        if (d->host)
-            Q_EMIT DesignChanged();
-    };
-    connect(d->book, &QComboBox::currentIndexChanged, this, [this, changed] {
-        if (!d->host)
-            return;
-        d->host->design->SetBookType(static_cast<terracore::BookType>(d->book->currentData().toInt()));
-        changed();
-    });
-    connect(d->pelora, &QCheckBox::toggled, this, [this, changed](bool on) {
-        if (!d->host)
-            return;
-        d->host->design->SetIsUsePelora(on);
-        changed();
-    });
-    connect(d->target, &QComboBox::currentIndexChanged, this, [this, changed] {
-        if (!d->host)
-            return;
-        d->host->design->SetTargetType(static_cast<terracore::TargetType>(d->target->currentData().toInt()));
-        d->flow->SetDesign(d->host->design);
-        changed();
-    });
-    connect(d->succession, &QCheckBox::toggled, this, [this, changed](bool on) {
-        if (!d->host)
-            return;
-        d->host->design->SetIsNaturalSuccession(on);
-        changed();
-    });
-    connect(d->method, &QComboBox::currentIndexChanged, this, [this, changed] {
-        if (!d->host)
-            return;
-        d->host->design->VegetationWorkInfo()->SetVegetationWorkID(
-            static_cast<std::int16_t>(d->method->currentData().toInt()));
-        changed();
-    });
-    connect(d->thickness, &QSpinBox::valueChanged, this, [this, changed](int cm) {
-        if (!d->host)
-            return;
-        d->host->design->VegetationWorkInfo()->SetMaterialThickness(static_cast<std::int16_t>(cm));
-        changed();
-    });
-    connect(d->month, &QSpinBox::valueChanged, this, [this, changed](int m) {
-        if (!d->host)
-            return;
-        d->host->design->SetSeedingMonth(static_cast<std::int16_t>(m));
-        changed();
-    });
-    connect(d->area, &QDoubleSpinBox::valueChanged, this, [this, changed](double m2) {
-        if (!d->host)
-            return;
-        d->host->siteArea = m2 > 0 ? std::optional(Currency::FromDouble(m2)) : std::nullopt;
-        changed();
-    });
-    connect(d->flow, &WorkFlowPage::DesignChanged, this, changed);
+    for (const auto build :
+         {&Private::BuildOutlinePage, &Private::BuildBookPage, &Private::BuildSitePage,
+          &Private::BuildTargetPage, &Private::BuildPlantsPage, &Private::BuildWorkPage,
+          &Private::BuildMaterialsPage, &Private::BuildMonthPage, &Private::BuildCalculationPage})
+        (d.get()->*build)();
 }
 
 DesignStepPages::~DesignStepPages() = default;
-
-WorkFlowPage *DesignStepPages::WorkFlow() const
-{
-    return d->flow;
-}
 
 void DesignStepPages::ShowStep(int step)
 {
@@ -256,37 +328,19 @@ void DesignStepPages::SetDesign(HostDesign &host)
     d->company->setText(QString::fromStdU16String(work.CompanyName()));
     const auto ym = work.CreatedReportYM();
     d->created->setText(ym && ym->Year() > 0 ? u"%1年%2月"_s.arg(ym->Year()).arg(ym->Month()) : u"-"_s);
-    d->book->setCurrentIndex(d->book->findData(static_cast<int>(design.BookType())));
+    Select(d->book, static_cast<int>(design.BookType()));
     d->pelora->setChecked(design.IsUsePelora());
-    d->target->setCurrentIndex(d->target->findData(static_cast<int>(design.TargetType())));
+    Select(d->target, static_cast<int>(design.TargetType()));
     d->succession->setChecked(design.IsNaturalSuccession());
     const auto &veg = *design.VegetationWorkInfo();
-    d->method->setCurrentIndex(d->method->findData(static_cast<int>(veg.VegetationWorkID())));
+    Select(d->method, veg.VegetationWorkID());
     if (veg.MaterialThickness() > 0)
         d->thickness->setValue(veg.MaterialThickness());
     if (design.SeedingMonth() >= 1 && design.SeedingMonth() <= 12)
         d->month->setValue(design.SeedingMonth());
     d->area->setValue(host.siteArea ? host.siteArea->ToDouble() : 0);
     d->materials->setText(u"登録された資材: %1 件"_s.arg(design.Materials()->Count()));
-
-    const auto &list = *host.plantProperties;
-    d->plants->setRowCount(list.Count());
-    for (std::int16_t i = 1; i <= list.Count(); ++i) {
-        const auto p = list.Item(i);
-        const QStringList cells{QString::fromStdU16String(p->PlantName()),
-                                TextOf(fixes::UsedTypeName, static_cast<std::int32_t>(p->UsedType())),
-                                TextOf(fixes::PlantClassName, static_cast<std::int32_t>(p->PlantClass()) - 1),
-                                RangeText(p->GerminatingDepthLow(), p->GerminatingDepthHigh()),
-                                RangeText(p->GerminatingRateLow(), p->GerminatingRateHigh()),
-                                FigureText(p->GrainPerGram() > Currency(0)
-                                               ? p->GrainPerGram()
-                                               : Currency(automation::UnsetValue)),
-                                FigureText(Currency(p->Purity())),
-                                SeasonText(*p)};
-        for (int c = 0; c < cells.size(); ++c)
-            d->plants->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
-    }
-    d->plants->resizeColumnsToContents();
+    d->ShowPlants(*host.plantProperties);
     d->host = &host;
     d->flow->SetDesign(host.design);
 }

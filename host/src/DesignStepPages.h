@@ -8,7 +8,6 @@ namespace host {
 
 struct HostDesign;
 struct SeedTable;
-class WorkFlowPage;
 
 /// One page per design step, in the order of the steps: work outline,
 /// book, site conditions, target, plants, vegetation work (with the work
@@ -28,7 +27,6 @@ public:
     void Refresh(const SeedTable &table);
     /// Shows the page of step `step` (0: work outline).
     void ShowStep(int step);
-    WorkFlowPage *WorkFlow() const;
 
 Q_SIGNALS:
     void DesignChanged();

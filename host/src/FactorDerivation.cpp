@@ -24,11 +24,11 @@ bool IsGiven(std::int32_t value)
     return value != automation::UnsetValue;
 }
 
-// Two decimals as every figure of the table is shown: through the "0.00"
-// text, halves away from zero.
+// Two decimals as every figure of the table is shown: as the "0.00" text
+// rounds, halves away from zero.
 Currency RoundToCents(double value)
 {
-    return Currency::Parse(automation::FormatNumber(value, u"0.00"));
+    return automation::RoundToPlaces(value, 2);
 }
 
 Currency Percent(Currency value)

@@ -21,6 +21,7 @@
 #include <fixes/Fixes.h>
 
 #include <cstdio>
+#include <functional>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -30,9 +31,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace host {
 
@@ -41,6 +42,22 @@ using namespace Qt::StringLiterals;
 class MainWindow::Private
 {
 public:
+    explicit Private(MainWindow *window) : q(window) {}
+
+    // The parts of the window, each built once by the constructor.
+    QWidget *BuildCentral();
+    QListWidget *BuildStepList(QWidget *parent);
+    QWidget *BuildTableBox(QWidget *parent);
+    void BuildFileMenu();
+    void ConnectParts();
+
+    void OpenFromDialog();
+    void ReportFromDialog();
+    /// Every edit made in the table: `apply` changes the design, then the
+    /// figures and the panels follow.
+    void EditDesign(const std::function<void(HostDesign &)> &apply);
+
+    MainWindow *const q;
     HostDesign host = NewHostDesign();
     QString path;
     mixview::MixviewIniter *initer = nullptr;
@@ -52,86 +69,113 @@ public:
     bool refreshing = false;
 };
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>())
+QWidget *MainWindow::Private::BuildCentral()
+{
+    auto *central = new QWidget(q);
+    auto *layout = new QHBoxLayout(central);
+    layout->addWidget(steps = BuildStepList(central));
+    auto *right = new QSplitter(Qt::Vertical, central);
+    right->addWidget(pages = new DesignStepPages(right));
+    right->addWidget(BuildTableBox(right));
+    right->addWidget(frame = new ReferenceFrame(right));
+    layout->addWidget(right, 1);
+    return central;
+}
+
+QListWidget *MainWindow::Private::BuildStepList(QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(u"DesignStepList"_s);
+    for (int i = 0; i < 9; ++i)
+        list->addItem(u"%1. %2"_s.arg(i + 1).arg(fixes::ManageTypeName(i)));
+    list->setFixedWidth(150);
+    return list;
+}
+
+QWidget *MainWindow::Private::BuildTableBox(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table = new SeedTableView(box));
+    totals = new QLabel(box);
+    totals->setObjectName(u"SeedTotalsLabel"_s);
+    layout->addWidget(totals);
+    return box;
+}
+
+void MainWindow::Private::BuildFileMenu()
+{
+    QMenu *file = q->menuBar()->addMenu(u"ファイル(&F)"_s);
+    QAction *open = file->addAction(u"開く(&O)…"_s, q, [this] { OpenFromDialog(); });
+    QAction *save = file->addAction(u"保存(&S)"_s, q, [this] { q->Save(); });
+    QAction *report = file->addAction(u"CSV 出力(&E)…"_s, q, [this] { ReportFromDialog(); });
+    file->addSeparator();
+    file->addAction(u"終了(&X)"_s, q, &QWidget::close);
+    q->addToolBar(u"ファイル"_s)->addActions({open, save, report});
+}
+
+void MainWindow::Private::ConnectParts()
+{
+    connect(steps, &QListWidget::currentRowChanged, pages, &DesignStepPages::ShowStep);
+    connect(pages, &DesignStepPages::DesignChanged, q, &MainWindow::Refresh);
+    connect(table, &SeedTableView::PlantSelected, q, [this](std::int16_t) { q->Refresh(); });
+    connect(table, &SeedTableView::EntryRejected, q, [this] {
+        q->statusBar()->showMessage(u"数値を入れてください。"_s);
+        q->Refresh();
+    });
+    connect(table, &SeedTableView::ExpectedCountEdited, q, [this](std::int16_t index, const QString &text) {
+        EditDesign([&](HostDesign &h) {
+            h.design->CombinationCalcTable()->Item(index)->SetA(
+                ParseFigure(text).value_or(automation::Currency(automation::UnsetValue)));
+        });
+    });
+    connect(table, &SeedTableView::FactorEdited, q,
+            [this](std::int16_t index, int factor, const QString &text) {
+                EditDesign([&](HostDesign &h) {
+                    h.overrides[static_cast<std::size_t>(index - 1)].Of(static_cast<Factor>(factor)) =
+                        text.isEmpty() ? std::nullopt : ParseFigure(text);
+                });
+            });
+}
+
+void MainWindow::Private::OpenFromDialog()
+{
+    const QString chosen = QFileDialog::getOpenFileName(q, u"設計ファイルを開く"_s, {}, u"設計 (*.json)"_s);
+    if (chosen.isEmpty())
+        return;
+    try {
+        q->SetDesign(ReadDesignFile(chosen), chosen);
+    } catch (const DesignError &e) {
+        q->statusBar()->showMessage(QString::fromStdString(e.what()));
+    }
+}
+
+void MainWindow::Private::ReportFromDialog()
+{
+    const QString chosen =
+        QFileDialog::getSaveFileName(q, u"播種量の表を CSV に書き出す"_s,
+                                     QFileInfo(path).completeBaseName() + u".csv"_s, u"CSV (*.csv)"_s);
+    if (!chosen.isEmpty())
+        q->WriteReport(chosen);
+}
+
+void MainWindow::Private::EditDesign(const std::function<void(HostDesign &)> &apply)
+{
+    apply(host);
+    q->Refresh();
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>(this))
 {
     setObjectName(u"GreenHostWindow"_s);
     // One initialiser for the whole window, before any panel is filled.
     d->initer = new mixview::MixviewIniter(this);
     d->initer->hide();
     fixes::InitFixes();
-
-    auto *central = new QWidget(this);
-    auto *layout = new QHBoxLayout(central);
-    d->steps = new QListWidget(central);
-    d->steps->setObjectName(u"DesignStepList"_s);
-    for (int i = 0; i < 9; ++i)
-        d->steps->addItem(u"%1. %2"_s.arg(i + 1).arg(fixes::ManageTypeName(i)));
-    d->steps->setFixedWidth(150);
-    layout->addWidget(d->steps);
-
-    auto *right = new QSplitter(Qt::Vertical, central);
-    d->pages = new DesignStepPages(right);
-    right->addWidget(d->pages);
-    auto *tableBox = new QWidget(right);
-    auto *tableLayout = new QVBoxLayout(tableBox);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    d->table = new SeedTableView(tableBox);
-    tableLayout->addWidget(d->table);
-    d->totals = new QLabel(tableBox);
-    d->totals->setObjectName(u"SeedTotalsLabel"_s);
-    tableLayout->addWidget(d->totals);
-    right->addWidget(tableBox);
-    d->frame = new ReferenceFrame(right);
-    right->addWidget(d->frame);
-    layout->addWidget(right, 1);
-    setCentralWidget(central);
-
-    auto *file = menuBar()->addMenu(u"ファイル(&F)"_s);
-    auto *open = file->addAction(u"開く(&O)…"_s, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, u"設計ファイルを開く"_s, {}, u"設計 (*.json)"_s);
-        if (path.isEmpty())
-            return;
-        try {
-            SetDesign(ReadDesignFile(path), path);
-        } catch (const DesignError &e) {
-            statusBar()->showMessage(QString::fromStdString(e.what()));
-        }
-    });
-    auto *save = file->addAction(u"保存(&S)"_s, this, [this] { Save(); });
-    auto *report = file->addAction(u"CSV 出力(&E)…"_s, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, u"播種量の表を CSV に書き出す"_s,
-                                         QFileInfo(d->path).completeBaseName() + u".csv"_s, u"CSV (*.csv)"_s);
-        if (!path.isEmpty())
-            WriteReport(path);
-    });
-    file->addSeparator();
-    file->addAction(u"終了(&X)"_s, this, &QWidget::close);
-    auto *tools = addToolBar(u"ファイル"_s);
-    tools->addAction(open);
-    tools->addAction(save);
-    tools->addAction(report);
-
-    connect(d->steps, &QListWidget::currentRowChanged, d->pages, &DesignStepPages::ShowStep);
-    connect(d->pages, &DesignStepPages::DesignChanged, this, &MainWindow::Refresh);
-    connect(d->table, &SeedTableView::PlantSelected, this, [this](std::int16_t) { Refresh(); });
-    connect(d->table, &SeedTableView::EntryRejected, this, [this] {
-        statusBar()->showMessage(u"数値を入れてください。"_s);
-        Refresh();
-    });
-    connect(d->table, &SeedTableView::ExpectedCountEdited, this,
-            [this](std::int16_t index, const QString &text) {
-                d->host.design->CombinationCalcTable()->Item(index)->SetA(
-                    ParseFigure(text).value_or(automation::Currency(automation::UnsetValue)));
-                Refresh();
-            });
-    connect(d->table, &SeedTableView::FactorEdited, this,
-            [this](std::int16_t index, int factor, const QString &text) {
-                d->host.overrides[static_cast<std::size_t>(index - 1)].Of(static_cast<Factor>(factor)) =
-                    text.isEmpty() ? std::nullopt : ParseFigure(text);
-                Refresh();
-            });
+    setCentralWidget(d->BuildCentral());
+    d->BuildFileMenu();
+    d->ConnectParts();
     d->steps->setCurrentRow(0);
     resize(1280, 980);
     setWindowTitle(u"greenhost"_s);

@@ -5,9 +5,7 @@
 
 #include <terracore/Terracore.h>
 
-#ifdef GREENHOST_WITH_SLOPEPICK
 #include <slopepick/Slopepick.h>
-#endif
 
 #include <memory>
 
@@ -31,13 +29,6 @@ std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
     return steps;
 }
 
-#ifdef GREENHOST_WITH_SLOPEPICK
-
-bool HasWorkPanels()
-{
-    return true;
-}
-
 QStringList RenderWorkPanels(const HostDesign &host, const QString &directory)
 {
     QStringList written;
@@ -50,19 +41,5 @@ QStringList RenderWorkPanels(const HostDesign &host, const QString &directory)
     }
     return written;
 }
-
-#else
-
-bool HasWorkPanels()
-{
-    return false;
-}
-
-QStringList RenderWorkPanels(const HostDesign &, const QString &)
-{
-    return {};
-}
-
-#endif
 
 } // namespace host

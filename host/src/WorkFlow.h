@@ -32,12 +32,9 @@ struct WorkStep
 /// how trees are brought in and whether pioneer plants are used.
 std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design);
 
-/// Whether this build has the work panel library.
-bool HasWorkPanels();
-
 /// Draws the work panel of every step of the flow, given the design, into
 /// PNG files in `directory` (work-01-Work1Form.png and so on). Returns the
-/// files written; none without the work panel library. Needs a QApplication.
+/// files written. Needs a QApplication.
 QStringList RenderWorkPanels(const HostDesign &host, const QString &directory);
 
 } // namespace host

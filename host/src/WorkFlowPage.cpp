@@ -6,9 +6,7 @@
 
 #include <automation/Error.h>
 
-#ifdef GREENHOST_WITH_SLOPEPICK
 #include <slopepick/Slopepick.h>
-#endif
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +25,7 @@ public:
     int step = 0;
     QLabel *caption = nullptr;
     QWidget *holder = nullptr;
-    QWidget *panel = nullptr;
+    slopepick::WorkPanel *panel = nullptr;
     QLabel *status = nullptr;
     QPushButton *back = nullptr;
     QPushButton *confirm = nullptr;
@@ -60,11 +58,6 @@ WorkFlowPage::WorkFlowPage(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     layout->addStretch();
     connect(d->back, &QPushButton::clicked, this, [this] { GoTo(d->step - 1); });
     connect(d->confirm, &QPushButton::clicked, this, [this] { Confirm(); });
-    if (!HasWorkPanels()) {
-        d->caption->setText(u"作業パネルのライブラリがこの版にはありません。"_s);
-        d->back->setEnabled(false);
-        d->confirm->setEnabled(false);
-    }
 }
 
 WorkFlowPage::~WorkFlowPage() = default;
@@ -86,12 +79,10 @@ int WorkFlowPage::StepCount() const
     return static_cast<int>(d->steps.size());
 }
 
-QWidget *WorkFlowPage::CurrentPanel() const
+slopepick::WorkPanel *WorkFlowPage::CurrentPanel() const
 {
     return d->panel;
 }
-
-#ifdef GREENHOST_WITH_SLOPEPICK
 
 void WorkFlowPage::GoTo(int step)
 {
@@ -117,7 +108,7 @@ void WorkFlowPage::GoTo(int step)
 
 bool WorkFlowPage::Confirm()
 {
-    auto *panel = qobject_cast<slopepick::WorkPanel *>(d->panel);
+    slopepick::WorkPanel *panel = d->panel;
     if (!panel)
         return false;
     if (!panel->IsCorrectValue()) {
@@ -125,7 +116,7 @@ bool WorkFlowPage::Confirm()
         return false;
     }
     panel->SetGreenDataFields();
-    Q_EMIT DesignChanged();
+    Q_EMIT AnswerWritten(d->step);
     // An answer may change the questions that follow (cut or fill).
     const int next = d->step + 1;
     d->steps = WorkFlowOf(*d->design);
@@ -135,18 +126,5 @@ bool WorkFlowPage::Confirm()
         d->status->setText(u"すべての質問に答えました。"_s);
     return true;
 }
-
-#else
-
-void WorkFlowPage::GoTo(int)
-{
-}
-
-bool WorkFlowPage::Confirm()
-{
-    return false;
-}
-
-#endif
 
 } // namespace host

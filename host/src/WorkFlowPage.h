@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace slopepick {
+class WorkPanel;
+}
 namespace terracore {
 class GreenData;
 }
@@ -32,12 +35,12 @@ public:
     /// Confirms the answer shown: false (and nothing written) when the panel
     /// does not accept it.
     bool Confirm();
-    /// The panel shown, null without the work panel library.
-    QWidget *CurrentPanel() const;
+    /// The panel shown, null before a design with questions is given.
+    slopepick::WorkPanel *CurrentPanel() const;
 
 Q_SIGNALS:
-    /// An answer was written into the design.
-    void DesignChanged();
+    /// The answer to question `step` (0-based) was written into the design.
+    void AnswerWritten(int step);
 
 private:
     class Private;

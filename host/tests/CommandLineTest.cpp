@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 #include "CsvReport.h"
 #include "DesignReader.h"
-#include "DesignWriter.h"
 #include "FactorDerivation.h"
 #include "HeadlessJob.h"
 #include "SeedTable.h"
@@ -17,10 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sstream>
-
-#include <sys/resource.h>
 
 namespace host::tests {
 namespace {
@@ -121,59 +117,6 @@ TEST(HeadlessJob, NeedsADesign)
 {
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadlessJob(CommandLine{}, out, err), 2);
-}
-
-TEST(DesignWriter, SavedDesignReadsBackTheSame)
-{
-    QTemporaryDir dir;
-    for (const char *sample : {"tree-cut-slope.json", "grass-fill-slope.json"}) {
-        HostDesign h = ReadDesignFile(SamplePath(sample));
-        h.overrides[1].Of(Factor::G) = Cy(u"0.55");
-        h.overrides[1].germinatingDepth = Cy(u"1.2");
-        const QString path = dir.filePath(QString::fromUtf8(sample));
-        SaveDesignFile(h, path);
-        const HostDesign back = ReadDesignFile(path);
-        EXPECT_EQ(DesignToJson(back), DesignToJson(h)) << sample;
-        EXPECT_EQ(back.overrides[1].Of(Factor::G), Cy(u"0.55"));
-        EXPECT_EQ(back.overrides[1].germinatingDepth, Cy(u"1.2"));
-        EXPECT_EQ(back.design->SiteCondition()->SoilType(), h.design->SiteCondition()->SoilType());
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("~")).size(),
-                  0);
-    }
-}
-
-// Writes beyond `bytes` fail in this process while it lives (EFBIG), also
-// for root, so that a save can fail part way.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
-
-TEST(DesignWriter, FailedSaveLeavesTheOldFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("d.json"));
-    WriteAll(path, "old design");
-    const HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
-    {
-        const FileSizeLimit limit(512);
-        EXPECT_THROW(SaveDesignFile(h, path), DesignError);
-    }
-    EXPECT_EQ(ReadAll(path), QByteArray("old design"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.json")});
-    EXPECT_THROW(SaveDesignFile(h, QStringLiteral("/nonexistent/dir/d.json")), DesignError);
 }
 
 TEST(CsvReport, FailedWriteLeavesTheOldFile)

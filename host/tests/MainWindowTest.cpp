@@ -2,11 +2,15 @@
 #include "DesignReader.h"
 #include "DesignStepPages.h"
 #include "TestDesigns.h"
+#include "WorkFlowPage.h"
 
 #include <terracore/Terracore.h>
 
 #include <testsupport/AutomationTesting.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -15,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace host::tests {
 namespace {
@@ -99,6 +106,80 @@ TEST_F(MainWindowTest, ReferencePanelsShowTheSelectedPlant)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->text(), QStringLiteral("0.45"));
     EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("ElementASpread")), nullptr);
+}
+
+// Each editor of the design steps, what the user does with it, and what the
+// design holds afterwards.
+struct StepEdit
+{
+    const char *name;
+    std::function<void(QWidget &window)> edit;
+    std::function<bool(const HostDesign &h)> written;
+};
+
+template <class T> T &Named(QWidget &window, const char *name)
+{
+    auto *w = window.findChild<T *>(QString::fromUtf8(name));
+    if (!w)
+        throw std::runtime_error(name);
+    return *w;
+}
+
+void Choose(QWidget &window, const char *combo, int value)
+{
+    auto &c = Named<QComboBox>(window, combo);
+    c.setCurrentIndex(c.findData(value));
+}
+
+class StepEditTest : public MainWindowTest, public ::testing::WithParamInterface<StepEdit>
+{
+};
+
+TEST_P(StepEditTest, GoesIntoTheDesign)
+{
+    GetParam().edit(window);
+    EXPECT_TRUE(GetParam().written(window.Design()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, StepEditTest,
+    ::testing::Values(
+        StepEdit{"book", [](QWidget &w) { Choose(w, "BookTypeCombo", 2); },
+                 [](const HostDesign &h) { return h.design->BookType() == terracore::BookType::Gray; }},
+        StepEdit{"catalogue", [](QWidget &w) { Named<QCheckBox>(w, "IsUsePeloraCheck").setChecked(true); },
+                 [](const HostDesign &h) { return h.design->IsUsePelora(); }},
+        StepEdit{"target", [](QWidget &w) { Choose(w, "TargetTypeCombo", 3); },
+                 [](const HostDesign &h) { return h.design->TargetType() == terracore::TargetType::Grass; }},
+        StepEdit{"succession",
+                 [](QWidget &w) { Named<QCheckBox>(w, "NaturalSuccessionCheck").setChecked(true); },
+                 [](const HostDesign &h) { return h.design->IsNaturalSuccession(); }},
+        StepEdit{"method", [](QWidget &w) { Choose(w, "VegetationWorkCombo", 1); },
+                 [](const HostDesign &h) { return h.design->VegetationWorkInfo()->VegetationWorkID() == 1; }},
+        StepEdit{
+            "thickness", [](QWidget &w) { Named<QSpinBox>(w, "MaterialThicknessSpin").setValue(8); },
+            [](const HostDesign &h) { return h.design->VegetationWorkInfo()->MaterialThickness() == 8; }},
+        StepEdit{"month", [](QWidget &w) { Named<QSpinBox>(w, "SeedingMonthSpin").setValue(11); },
+                 [](const HostDesign &h) { return h.design->SeedingMonth() == 11; }},
+        StepEdit{"area", [](QWidget &w) { Named<QDoubleSpinBox>(w, "SiteAreaSpin").setValue(2500.5); },
+                 [](const HostDesign &h) { return h.siteArea == Cy(u"2500.5"); }},
+        StepEdit{"no_area", [](QWidget &w) { Named<QDoubleSpinBox>(w, "SiteAreaSpin").setValue(0); },
+                 [](const HostDesign &h) { return !h.siteArea.has_value(); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ChangingTheTargetAsksItsQuestions)
+{
+    auto *flow = Find<WorkFlowPage>("WorkFlowPage");
+    EXPECT_EQ(flow->StepCount(), 11);
+    // A grass target has no questions on how trees come in.
+    Choose(window, "TargetTypeCombo", 3);
+    EXPECT_EQ(flow->StepCount(), 9);
+}
+
+TEST_F(MainWindowTest, SavingWithoutEditsGivesTheFileBackUnchanged)
+{
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(QString::fromUtf8(ReadAll(path)),
+              QString::fromUtf8(ReadAll(SamplePath("tree-cut-slope.json"))));
 }
 
 TEST_F(MainWindowTest, SaveWritesTheDesignBack)

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
+
+#include <sys/resource.h>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -42,5 +45,24 @@ inline automation::Currency Cy(const char16_t *text)
 {
     return automation::Currency::Parse(text);
 }
+
+// Writes beyond `bytes` fail in this process while it lives (EFBIG), also
+// for root, so that a save can fail part way.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
 
 } // namespace host::tests

@@ -41,8 +41,6 @@ TEST(WorkFlow, EveryPanelOfTheFlowIsDrawn)
     const HostDesign h = ReadDesignFile(SamplePath("grass-fill-slope.json"));
     QTemporaryDir dir;
     const QStringList files = RenderWorkPanels(h, dir.path());
-    if (!HasWorkPanels())
-        GTEST_SKIP() << "built without the work panels";
     ASSERT_EQ(files.size(), 10);
     EXPECT_TRUE(files.first().endsWith(QStringLiteral("work-01-Work1Form.png")));
     EXPECT_TRUE(files.last().endsWith(QStringLiteral("work-10-Work18Form.png")));

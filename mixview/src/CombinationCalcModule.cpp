@@ -18,12 +18,7 @@ namespace mixview::CombinationCalcModule {
 namespace {
 using automation::Currency;
 
-// Rounds through the display form, as the design's tables were computed.
-Currency RoundThrough(double value, std::u16string_view pattern)
-{
-    return Currency::Parse(automation::FormatNumber(value, pattern));
-}
-
+// Rounds as the display form does, as the design's tables were computed.
 Currency RoundThrough(Currency value, std::u16string_view pattern)
 {
     return Currency::Parse(automation::FormatNumber(value, pattern));
@@ -40,7 +35,7 @@ Currency SlopeAngle(Currency aSlopePitch)
     if (aSlopePitch == Currency())
         automation::Raise(automation::errors::DivisionByZero);
     const double angle = MathFuncs::RadianToDegree(std::atan(1.0 / aSlopePitch.ToDouble()));
-    return RoundThrough(angle, u"0.0");
+    return automation::RoundToPlaces(angle, 1);
 }
 
 SiteCorrection CalcSiteCorrection(const terracore::GreenData &greenData)

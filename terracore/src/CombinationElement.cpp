@@ -4,8 +4,6 @@
 
 #include <automation/Format.h>
 
-#include <cmath>
-#include <cstdint>
 #include <initializer_list>
 
 namespace terracore {
@@ -29,43 +27,13 @@ bool AllUsable(std::initializer_list<automation::Currency> factors)
     return true;
 }
 
-/// The quotient rounded to two decimals by formatting it with "0.00" and
-/// reading the text back: the shortest decimal form of the double, rounded
-/// half away from zero.
-automation::Currency TextRounded(double quotient)
-{
-    return detail::Calculating(Source, [quotient] {
-        return automation::Currency::Parse(automation::FormatNumber(quotient, u"0.00"));
-    });
-}
-
-/// The same result as TextRounded, without making the text where the double
-/// itself decides it. Below 2^30 the shortest decimal form of q and the double
-/// q × 100 differ by less than 3e-5 in units of cents, so when q × 100 is
-/// further than Margin from a half, both round to the same cent. Quotients
-/// near a half (0.125, 2.675) and large ones take the text path.
-automation::Currency RoundToCents(double quotient)
-{
-    constexpr double Limit = 1073741824.0; // 2^30
-    constexpr double Margin = 1.0 / 1024;
-    if (std::fabs(quotient) < Limit) {
-        const double cents = quotient * 100;
-        const double whole = std::floor(cents);
-        const double fraction = cents - whole; // exact
-        if (std::fabs(fraction - 0.5) > Margin) {
-            const double rounded = fraction < 0.5 ? whole : whole + 1;
-            return automation::Currency::FromRaw(static_cast<std::int64_t>(rounded) * 100);
-        }
-    }
-    return TextRounded(quotient);
-}
-
 /// A ÷ product rounded to two decimals; −999 when the double product is 0.
 automation::Currency RoundedQuotient(automation::Currency a, double product)
 {
     if (product == 0.0)
         return Unset;
-    return RoundToCents(a.ToDouble() / product);
+    const double quotient = a.ToDouble() / product;
+    return detail::Calculating(Source, [quotient] { return automation::RoundToPlaces(quotient, 2); });
 }
 
 } // namespace

@@ -95,6 +95,22 @@ const Wm2Case Wm2Cases[] = {
     {"NegativeHalfAwayFromZero", {u"-0.125", u"1", u"1", u"1", u"1", u"1", u"1"}, u"-0.13", u"-0.13"},
     {"HalfOfTheShortestDecimalForm", {u"2.675", u"1", u"1", u"1", u"1", u"1", u"1"}, u"2.68", u"2.68"},
     {"BelowHalfRoundsDown", {u"0.1249", u"1", u"1", u"1", u"1", u"1", u"1"}, u"0.12", u"0.12"},
+    {"HalfOfTheShortestFormNegative", {u"-2.675", u"1", u"1", u"1", u"1", u"1", u"1"}, u"-2.68", u"-2.68"},
+    {"HalfCentBelowInBinary", {u"1.005", u"1", u"1", u"1", u"1", u"1", u"1"}, u"1.01", u"1.01"},
+    {"HalfCentCarriesIntoTheWhole", {u"9.995", u"1", u"1", u"1", u"1", u"1", u"1"}, u"10", u"10"},
+    {"HalfCentFromTheDivision", {u"1", u"8", u"1", u"1", u"1", u"1", u"1"}, u"0.13", u"1"},
+    {"HalfCentFromAHalvedProduct", {u"4.69", u"2", u"1", u"1", u"1", u"1", u"1"}, u"2.35", u"4.69"},
+    // 10^12 + 0.005 is held 0.0000048828125 above the half. The doubles near
+    // 9 × 10^14 are 0.125 apart: A is held as 900000000000000.125, which is
+    // written 900000000000000.1, and that is what rounds.
+    {"HugeHalfCent",
+     {u"1000000000000.005", u"1", u"1", u"1", u"1", u"1", u"1"},
+     u"1000000000000.01",
+     u"1000000000000.01"},
+    {"HugeQuotientRoundsItsShortestForm",
+     {u"900000000000000.125", u"1", u"1", u"1", u"1", u"1", u"1"},
+     u"900000000000000.1",
+     u"900000000000000.1"},
     {"OneThird", {u"1", u"3", u"1", u"1", u"1", u"1", u"1"}, u"0.33", u"1"},
     {"TwoThirds", {u"2", u"1", u"3", u"1", u"1", u"1", u"1"}, u"0.67", u"0.67"},
     {"NegativeFactorsAllowed", {u"1", u"1", u"-2", u"1", u"1", u"1", u"1"}, u"-0.5", u"-0.5"},
@@ -182,9 +198,15 @@ TEST(CombinationElementTest, RoundingAgreesWithTheFormattedTextEverywhere)
 
 TEST(CombinationElementTest, QuotientOutsideTheCurrencyRangeOverflows)
 {
-    const auto row = Row({u"900000000000000", u"0.0001", u"0.0001", u"1", u"1", u"1", u"1"});
-    ExpectError([&] { row->GetWm2(); }, errors::Overflow, u"CombinationElement");
-    ExpectError([&] { row->GetWm2WithoutDepth(); }, errors::Overflow, u"CombinationElement");
+    // The largest A is held as the double 922337203685477.625, written
+    // 922337203685477.6: past the range at two decimals.
+    for (const char16_t *a : {u"900000000000000", u"922337203685477.5807"}) {
+        const auto row = Row({a, u"0.0001", u"0.0001", u"1", u"1", u"1", u"1"});
+        ExpectError([&] { row->GetWm2(); }, errors::Overflow, u"CombinationElement");
+        ExpectError([&] { row->GetWm2WithoutDepth(); }, errors::Overflow, u"CombinationElement");
+    }
+    const auto largest = Row({u"922337203685477.5807", u"1", u"1", u"1", u"1", u"1", u"1"});
+    ExpectError([&] { largest->GetWm2(); }, errors::Overflow, u"CombinationElement");
 }
 
 struct Wm3Case

@@ -16,6 +16,13 @@ namespace automation {
 AUTOMATION_EXPORT std::u16string FormatNumber(double value, std::u16string_view pattern);
 AUTOMATION_EXPORT std::u16string FormatNumber(Currency value, std::u16string_view pattern);
 
+/// What FormatNumber(value, "0.00") (with `places` decimals, 0 to 4) gives,
+/// read back as currency: the shortest decimal form rounded half away from
+/// zero, decided from the binary value without making the text. Overflow
+/// error outside the currency range, type mismatch for infinities and NaN,
+/// invalid procedure call for other numbers of places.
+AUTOMATION_EXPORT Currency RoundToPlaces(double value, int places);
+
 /// Plain decimal text of a double as the platform's text conversion gives it:
 /// at most 15 significant digits, no trailing zeros (2 → "2", 0.80 → "0.8").
 AUTOMATION_EXPORT std::u16string ToText(double value);

@@ -10,14 +10,13 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
-#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace host {
 
-/// Reads the fields of one JSON object of a design file and knows where it
+/// Reads the values of one JSON object of a design file and knows where it
 /// sits in the file, so that every error names its key path and what the
 /// key should hold. Errors are thrown as DesignError.
 class JsonFields
@@ -25,28 +24,24 @@ class JsonFields
 public:
     /// `value` must be an object whose keys are all among `keys`.
     JsonFields(const QString &file, const QJsonValue &value, const QString &path,
-               std::initializer_list<QLatin1StringView> keys);
+               std::span<const QLatin1StringView> keys);
 
     bool Has(QLatin1StringView key) const { return m_object.contains(key); }
     QString PathOf(QLatin1StringView key) const;
 
-    /// A decimal number within [min, max]; `fallback` when the key is absent.
-    std::optional<automation::Currency> Number(QLatin1StringView key, double min = -1e9,
-                                               double max = 1e9) const;
-    automation::Currency Number(QLatin1StringView key, automation::Currency fallback, double min = -1e9,
-                                double max = 1e9) const;
-    /// A whole number within [min, max].
+    /// A decimal number within [min, max]; nothing when the key is absent.
+    std::optional<automation::Currency> Number(QLatin1StringView key, double min, double max) const;
+    /// A whole number within [min, max]; `fallback` when the key is absent.
     std::int64_t Whole(QLatin1StringView key, std::int64_t fallback, std::int64_t min,
                        std::int64_t max) const;
-    std::int16_t Int16(QLatin1StringView key, std::int16_t fallback = -999) const;
-    std::int32_t Int32(QLatin1StringView key, std::int32_t fallback = -999) const;
+    /// A text; empty when the key is absent.
     std::u16string Text(QLatin1StringView key) const;
     bool Boolean(QLatin1StringView key, bool fallback) const;
-    /// An enumeration by member name; None when the key is absent.
-    template <class Enum> Enum Enumeration(QLatin1StringView key) const
+    /// An enumeration by member name; `fallback` when the key is absent.
+    template <class Enum> Enum Enumeration(QLatin1StringView key, Enum fallback) const
     {
         if (!Has(key))
-            return Enum{}; // None
+            return fallback;
         const QJsonValue v = m_object.value(key);
         for (const auto &entry : NamesOf<Enum>()) {
             if (v.isString() && v.toString() == entry.name)
@@ -58,7 +53,7 @@ public:
         Fail(key, ExpectedOneOf(names), v);
     }
     /// A nested object (an empty one when absent).
-    JsonFields Object(QLatin1StringView key, std::initializer_list<QLatin1StringView> keys) const;
+    JsonFields Object(QLatin1StringView key, std::span<const QLatin1StringView> keys) const;
     /// A nested array (an empty one when absent).
     QJsonArray Array(QLatin1StringView key) const;
     const QString &File() const { return m_file; }

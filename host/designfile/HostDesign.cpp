@@ -1,7 +1,9 @@
 #include "HostDesign.h"
 
+#include <terracore/CombinationCalcTable.h>
 #include <terracore/GreenData.h>
 #include <terracore/PlantPropertiesList.h>
+#include <terracore/UsedPlantInfoList.h>
 
 namespace host {
 
@@ -17,6 +19,16 @@ HostDesign NewHostDesign()
 {
     return {
         std::make_shared<terracore::GreenData>(), std::make_shared<terracore::PlantPropertiesList>(), {}, {}};
+}
+
+PlantRecord AddPlant(HostDesign &host)
+{
+    PlantRecord plant;
+    plant.properties = host.plantProperties->AddNew().get();
+    plant.row = host.design->CombinationCalcTable()->AddNew().get();
+    plant.used = host.design->UsedPlants()->AddNew().get();
+    plant.overrides = &host.overrides.emplace_back();
+    return plant;
 }
 
 } // namespace host

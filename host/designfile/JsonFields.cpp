@@ -1,8 +1,6 @@
 #include "JsonFields.h"
 
-#include "DesignReader.h"
-
-#include <automation/Error.h>
+#include "DesignError.h"
 
 #include <cmath>
 
@@ -43,7 +41,7 @@ QString RangeText(double min, double max)
 } // namespace
 
 JsonFields::JsonFields(const QString &file, const QJsonValue &value, const QString &path,
-                       std::initializer_list<QLatin1StringView> keys)
+                       std::span<const QLatin1StringView> keys)
     : m_file(file), m_object(value.toObject()), m_path(path)
 {
     if (!value.isObject())
@@ -97,11 +95,6 @@ std::optional<Currency> JsonFields::Number(QLatin1StringView key, double min, do
     return Currency::FromDouble(v.toDouble());
 }
 
-Currency JsonFields::Number(QLatin1StringView key, Currency fallback, double min, double max) const
-{
-    return Number(key, min, max).value_or(fallback);
-}
-
 std::int64_t JsonFields::Whole(QLatin1StringView key, std::int64_t fallback, std::int64_t min,
                                std::int64_t max) const
 {
@@ -112,18 +105,6 @@ std::int64_t JsonFields::Whole(QLatin1StringView key, std::int64_t fallback, std
     if (!v.isDouble() || d != std::floor(d) || d < static_cast<double>(min) || d > static_cast<double>(max))
         Fail(key, RangeText(static_cast<double>(min), static_cast<double>(max)) + u"整数"_s, v);
     return static_cast<std::int64_t>(d);
-}
-
-std::int16_t JsonFields::Int16(QLatin1StringView key, std::int16_t fallback) const
-{
-    return static_cast<std::int16_t>(Whole(key, fallback, std::numeric_limits<std::int16_t>::min(),
-                                           std::numeric_limits<std::int16_t>::max()));
-}
-
-std::int32_t JsonFields::Int32(QLatin1StringView key, std::int32_t fallback) const
-{
-    return static_cast<std::int32_t>(Whole(key, fallback, std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max()));
 }
 
 std::u16string JsonFields::Text(QLatin1StringView key) const
@@ -146,7 +127,7 @@ bool JsonFields::Boolean(QLatin1StringView key, bool fallback) const
     return v.toBool();
 }
 
-JsonFields JsonFields::Object(QLatin1StringView key, std::initializer_list<QLatin1StringView> keys) const
+JsonFields JsonFields::Object(QLatin1StringView key, std::span<const QLatin1StringView> keys) const
 {
     return JsonFields(m_file, Has(key) ? m_object.value(key) : QJsonValue(QJsonObject()), PathOf(key), keys);
 }

@@ -7,8 +7,9 @@
 
 namespace host {
 
-/// The design in the format that ReadDesignJson reads; values not given and
-/// enumerations at None are left out.
+/// The design in the format that ReadDesignJson reads, its keys in the order
+/// of the field tables (DesignFields.h); values not given and enumerations
+/// at None are left out.
 QByteArray DesignToJson(const HostDesign &host);
 
 /// Saves the design to `path`: written whole to a temporary file in the same

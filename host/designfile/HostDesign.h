@@ -11,8 +11,11 @@
 #include <vector>
 
 namespace terracore {
+class CombinationElement;
 class GreenData;
+class PlantProperties;
 class PlantPropertiesList;
+class UsedPlantInfo;
 } // namespace terracore
 
 namespace host {
@@ -56,5 +59,20 @@ struct HostDesign
 
 /// An empty design with all its lists.
 HostDesign NewHostDesign();
+
+/// One plant of a HostDesign: the entries at the same position of its
+/// properties list, seeding-rate table and used plants, and its overrides.
+/// A plant that is only written needs no used-plant entry.
+struct PlantRecord
+{
+    terracore::PlantProperties *properties = nullptr;
+    terracore::CombinationElement *row = nullptr;
+    terracore::UsedPlantInfo *used = nullptr;
+    PlantOverrides *overrides = nullptr;
+};
+
+/// Appends a plant to every list of `host`, with the initial values of each
+/// entry; the record stays valid until the next plant is added.
+PlantRecord AddPlant(HostDesign &host);
 
 } // namespace host
