@@ -17,7 +17,9 @@ cmake_minimum_required(VERSION 3.25)
 # The records are Debian symbols files, read by dpkg-gensymbols when the
 # packages are built; the layouts are comment lines of them, and a pattern
 # marks other libraries' symbols (weak copies of the standard library's
-# templates and of Qt's types) as no part of the interface.
+# templates and of Qt's types) as no part of the interface. The library's
+# package, and the development package that the records name, must be those
+# of RECORD_DIR/control.
 include(${CMAKE_CURRENT_LIST_DIR}/OutsideProject.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledInterface.cmake)
 
@@ -25,6 +27,17 @@ set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 install_build(${BUILD_DIR} ${prefix})
 string(REGEX MATCH "^[0-9]+\\.[0-9]+" SERIES "${VERSION}")
+
+# The binary packages of the control file, and its development package.
+file(STRINGS ${RECORD_DIR}/control control_packages REGEX "^Package: ")
+list(TRANSFORM control_packages REPLACE "^Package: *" "")
+list(FILTER control_packages EXCLUDE REGEX "^$")
+set(DEV_PACKAGE ${control_packages})
+list(FILTER DEV_PACKAGE INCLUDE REGEX "-dev$")
+list(LENGTH DEV_PACKAGE dev_count)
+if(NOT dev_count EQUAL 1)
+  message(FATAL_ERROR "${RECORD_DIR}/control must have one development package, has: ${DEV_PACKAGE}")
+endif()
 
 # The Debian package of a SONAME: libfoo.so.1.10 is libfoo1.10, libfoo2.so.1
 # is libfoo2-1.
@@ -59,7 +72,8 @@ function(own_symbols library namespace out)
   set(${out} "${own}" PARENT_SCOPE)
 endfunction()
 
-# Reads a record: <prefix>_SONAME, <prefix>_PACKAGE, <prefix>_SYMBOLS with
+# Reads a record: <prefix>_SONAME, <prefix>_PACKAGE, <prefix>_DEV_PACKAGE
+# (of the Build-Depends-Package field), <prefix>_SYMBOLS with
 # <prefix>_VERSIONS (same order), <prefix>_CLASSES with <prefix>_LAYOUTS
 # ("<size> <alignment>").
 function(read_record file prefix)
@@ -70,6 +84,7 @@ function(read_record file prefix)
   set(versions "")
   set(classes "")
   set(layouts "")
+  set(dev_package "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^# layout ([^ ]+) ([0-9]+) ([0-9]+)$")
       list(APPEND classes "${CMAKE_MATCH_1}")
@@ -77,12 +92,14 @@ function(read_record file prefix)
     elseif(line MATCHES "^ \\(c\\+\\+\\)\"(.+)@Base\" ([^ ]+)$")
       list(APPEND symbols "${CMAKE_MATCH_1}")
       list(APPEND versions "${CMAKE_MATCH_2}")
+    elseif(line MATCHES "^\\* Build-Depends-Package: ([^ ]+)$")
+      set(dev_package ${CMAKE_MATCH_1})
     elseif(line MATCHES "^(lib[^ ]+\\.so\\.[^ ]+) ([^ ]+) ")
       set(soname ${CMAKE_MATCH_1})
       set(package ${CMAKE_MATCH_2})
     endif()
   endforeach()
-  foreach(key soname package symbols versions classes layouts)
+  foreach(key soname package dev_package symbols versions classes layouts)
     string(TOUPPER ${key} upper)
     set(${prefix}_${upper} "${${key}}" PARENT_SCOPE)
   endforeach()
@@ -115,7 +132,7 @@ endforeach()
 # Writes the record of one library whole (to a temporary file renamed over
 # the old one).
 function(write_record file soname package namespace symbols versions classes)
-  set(text "${soname} ${package} #MINVER#\n")
+  set(text "${soname} ${package} #MINVER#\n* Build-Depends-Package: ${DEV_PACKAGE}\n")
   string(APPEND text
     "# The interface of ${soname} that hosts are built against, checked by\n"
     "# RecordedAbiTest on every build and by dpkg-gensymbols when the packages\n"
@@ -148,6 +165,9 @@ foreach(entry IN LISTS LIBRARIES)
   list(GET parts 1 namespace)
   debian_package(${soname} package)
   set(record ${RECORD_DIR}/${package}.symbols)
+  if(NOT package IN_LIST control_packages)
+    list(APPEND failures "${soname}: ${RECORD_DIR}/control has no package ${package}")
+  endif()
   own_symbols(${prefix}/${LIBDIR}/${soname} ${namespace} symbols)
   set(classes ${classes_${namespace}})
   if(NOT EXISTS ${record})
@@ -168,6 +188,9 @@ foreach(entry IN LISTS LIBRARIES)
   set(added "")
   if(NOT old_SONAME STREQUAL soname OR NOT old_PACKAGE STREQUAL package)
     list(APPEND broken "the record is of ${old_SONAME} in ${old_PACKAGE}")
+  endif()
+  if(NOT old_DEV_PACKAGE STREQUAL DEV_PACKAGE)
+    list(APPEND added "the development package is ${DEV_PACKAGE}, the record names '${old_DEV_PACKAGE}'")
   endif()
   foreach(version IN LISTS old_VERSIONS)
     if(NOT version MATCHES "^${SERIES}\\." OR version VERSION_GREATER VERSION)

@@ -2,7 +2,9 @@
 # Sets everything up, checks that the C++ files match .clang-format, then
 # builds and runs every test twice: once in a warnings-as-errors build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then runs the main job
-# as the README does; finally runs the fuzzers for a bounded time.
+# as the README does; then builds the Debian packages, installs them into
+# this machine, tries them and removes them again; finally runs the fuzzers
+# for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -33,6 +35,9 @@ run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN
 
 echo "== the main job, as the README runs it"
 BUILD_DIR="$build/sample" bash scripts/run-sample.sh
+
+echo "== the Debian packages, built, installed, tried and removed"
+bash scripts/test-packages.sh "$build/packages"
 
 echo "== fuzz"
 cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
