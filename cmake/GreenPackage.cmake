@@ -1,13 +1,18 @@
 # green_package_library(<target> NAMESPACE <Ns> [EXPORT_NAME <name>] [PACKAGE <pkg>]
 #                       [HEADER_DIR <dir>] [INTERNAL <object library>]
-#                       [DEPENDENCIES <find_dependency args>;...])
+#                       [USES <library target>...])
 #
 # Declares nothing itself: call it after add_library(). It gives the target its
 # namespaced alias, C++20 as a public requirement, the export header
 # <folder>/<Ns>Export.h with <NS>_EXPORT and <NS>_NO_EXPORT (for a library
 # whose EXPORT_NAME differs from its namespace, <folder>/<Ns><Name>Export.h
 # with <NS>_<NAME>_EXPORT), the public include directory and the install rules
-# with a CMake package config that pulls in the listed dependencies (a package
+# with a CMake package config.
+#
+# USES lists what the library's public headers need (Qt6::Widgets,
+# Terracore::Terracore): the one list from which the library links them
+# PUBLIC and its package config finds them again (find_dependency(Qt6
+# COMPONENTS Widgets), find_dependency(Terracore 1.10.0 EXACT): a package
 # of this project in the same version only).
 #
 # Versions: the SONAME and the package's compatibility follow the minor
@@ -25,9 +30,9 @@
 #
 # INTERNAL names the object library of green_add_internal_library() that holds
 # the library's sources: the library is linked from it, and it gets the same
-# include directories, so that tests can link it instead.
+# include directories and USES, so that tests can link it instead.
 function(green_package_library target)
-  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR;INTERNAL" "DEPENDENCIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAMESPACE;EXPORT_NAME;PACKAGE;HEADER_DIR;INTERNAL" "USES" ${ARGN})
   if(NOT ARG_EXPORT_NAME)
     set(ARG_EXPORT_NAME ${ARG_NAMESPACE})
   endif()
@@ -75,9 +80,11 @@ function(green_package_library target)
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PUBLIC cxx_std_20)
   green_target_defaults(${target})
+  target_link_libraries(${target} PUBLIC ${ARG_USES})
   if(ARG_INTERNAL)
     target_include_directories(${ARG_INTERNAL} PUBLIC ${base}/include ${gen})
     target_compile_features(${ARG_INTERNAL} PUBLIC cxx_std_20)
+    target_link_libraries(${ARG_INTERNAL} PUBLIC ${ARG_USES})
     target_link_libraries(${target} PRIVATE ${ARG_INTERNAL})
   endif()
 
@@ -104,14 +111,33 @@ function(green_package_library target)
 
   set(cfgdir ${CMAKE_INSTALL_LIBDIR}/cmake/${ARG_PACKAGE})
   install(EXPORT ${ARG_PACKAGE}Targets NAMESPACE ${ARG_NAMESPACE}:: DESTINATION ${cfgdir})
-  set(deps "")
-  get_property(own_packages GLOBAL PROPERTY GREEN_PACKAGES)
-  foreach(dep IN LISTS ARG_DEPENDENCIES)
-    if(dep IN_LIST own_packages)
-      # Built together, against each other's data layout.
-      string(APPEND dep " ${PROJECT_VERSION} EXACT")
+  # Qt6::A and Qt6::B come from one find_dependency(Qt6 COMPONENTS A B);
+  # any other Ns::Name from the package Ns.
+  set(qt_components "")
+  set(packages "")
+  foreach(used IN LISTS ARG_USES)
+    string(REPLACE "::" ";" parts "${used}")
+    list(GET parts 0 package)
+    if(package STREQUAL "Qt6")
+      list(GET parts 1 component)
+      list(APPEND qt_components ${component})
+    else()
+      list(APPEND packages ${package})
     endif()
-    string(APPEND deps "find_dependency(${dep})\n")
+  endforeach()
+  set(deps "")
+  if(qt_components)
+    list(JOIN qt_components " " components)
+    string(APPEND deps "find_dependency(Qt6 COMPONENTS ${components})\n")
+  endif()
+  list(REMOVE_DUPLICATES packages)
+  get_property(own_packages GLOBAL PROPERTY GREEN_PACKAGES)
+  foreach(package IN LISTS packages)
+    if(package IN_LIST own_packages)
+      # Built together, against each other's data layout.
+      string(APPEND package " ${PROJECT_VERSION} EXACT")
+    endif()
+    string(APPEND deps "find_dependency(${package})\n")
   endforeach()
   set(cfgin ${CMAKE_CURRENT_BINARY_DIR}/${ARG_PACKAGE}Config.cmake.in)
   file(WRITE ${cfgin} "@PACKAGE_INIT@\ninclude(CMakeFindDependencyMacro)\n${deps}include(\"\${CMAKE_CURRENT_LIST_DIR}/${ARG_PACKAGE}Targets.cmake\")\n")

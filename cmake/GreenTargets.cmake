@@ -69,7 +69,7 @@ endfunction()
 # green_link_hidden_copy(<target> <kind>...)
 # Makes the static library <target>_<kind> of hidden symbols for each <kind>
 # defined with green_define_hidden_copy() and links it PRIVATE into <target>:
-#   green_link_hidden_copy(slopepick_internal fixes tipcard)
+#   green_link_hidden_copy(slopepick_internal fixes advicewindow)
 function(green_link_hidden_copy target)
   foreach(kind IN LISTS ARGN)
     get_property(defined GLOBAL PROPERTY GREEN_HIDDEN_COPY_${kind}_DEFINED)

@@ -46,6 +46,21 @@ CreatedObject CreateObject(std::u16string_view progId)
     return it->second();
 }
 
+ClassRegistration::ClassRegistration(std::u16string_view library, std::vector<CreatableClass> classes)
+{
+    for (CreatableClass &c : classes) {
+        auto progId = std::u16string(library).append(u".").append(c.className);
+        RegisterClass(progId, std::move(c.factory));
+        m_progIds.push_back(std::move(progId));
+    }
+}
+
+ClassRegistration::~ClassRegistration()
+{
+    for (const auto &progId : m_progIds)
+        UnregisterClass(progId);
+}
+
 void RaiseTypeMismatchForCreate(std::u16string_view progId)
 {
     Raise(errors::TypeMismatch, std::u16string(progId));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Sample
@@ -17,14 +19,31 @@ struct Other
 
 TEST(Registry, CreatesByProgrammaticIdentifier)
 {
-    automation::RegisterCreatable<Sample>(u"Test.Sample");
+    const automation::ClassRegistration registration(u"Test", {automation::Creatable<Sample>(u"Sample")});
     const auto a = automation::CreateObjectAs<Sample>(u"Test.Sample");
     const auto b = automation::CreateObjectAs<Sample>(u"Test.Sample");
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->value, 7);
     EXPECT_EQ(automation::CreateObject(u"Test.Sample").As<Other>(), nullptr);
-    automation::UnregisterClass(u"Test.Sample");
+}
+
+TEST(Registry, ARegistrationWithdrawsItsClassesWhenItEnds)
+{
+    const auto registered = [](std::u16string_view id) {
+        const auto ids = automation::RegisteredClasses();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    {
+        const automation::ClassRegistration registration(
+            u"Test", {automation::Creatable<Sample>(u"Sample"), automation::Creatable<Other>(u"Other")});
+        EXPECT_TRUE(registered(u"Test.Sample"));
+        EXPECT_TRUE(registered(u"Test.Other"));
+    }
+    EXPECT_FALSE(registered(u"Test.Sample"));
+    EXPECT_FALSE(registered(u"Test.Other"));
+    testsupport::ExpectError([] { automation::CreateObject(u"Test.Sample"); },
+                             automation::errors::CannotCreateObject);
 }
 
 TEST(Registry, UnknownIdentifierOrWrongClassIsAnError)
@@ -33,9 +52,8 @@ TEST(Registry, UnknownIdentifierOrWrongClassIsAnError)
     EXPECT_EQ(e.Number(), automation::errors::CannotCreateObject);
     EXPECT_EQ(e.Source(), u"Test.Missing");
     EXPECT_FALSE(e.Description().empty());
-    automation::RegisterCreatable<Sample>(u"Test.Sample");
+    const automation::ClassRegistration registration(u"Test", {automation::Creatable<Sample>(u"Sample")});
     EXPECT_THROW(automation::CreateObjectAs<Other>(u"Test.Sample"), automation::Error);
-    automation::UnregisterClass(u"Test.Sample");
 }
 
 TEST(Error, CarriesNumberSourceAndDescription)
@@ -48,6 +66,16 @@ TEST(Error, CarriesNumberSourceAndDescription)
                                 u"データネームが一致しません。");
     EXPECT_EQ(static_cast<std::uint32_t>(own.Number()), 0x8004FDE9u);
     EXPECT_EQ(own.Description(), u"データネームが一致しません。");
+}
+
+TEST(Error, RequireGivesTheObjectOrRaisesObjectVariableNotSetFromTheSource)
+{
+    const auto sample = std::make_shared<Sample>();
+    EXPECT_EQ(&automation::Require(sample, u"Test"), sample.get());
+    testsupport::ExpectError([] { automation::Require(std::shared_ptr<Sample>(), u"Test.Sample"); },
+                             automation::errors::ObjectVariableNotSet, u"Test.Sample");
+    testsupport::ExpectError([] { automation::Require(std::shared_ptr<const Sample>()); },
+                             automation::errors::ObjectVariableNotSet, u"");
 }
 
 TEST(Text, Utf8RoundTripKeepsJapaneseAndReplacesBrokenInput)

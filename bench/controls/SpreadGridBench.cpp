@@ -2,7 +2,6 @@
 
 #include <controls/Controls.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -47,13 +46,3 @@ void BM_PaintPlantTable(benchmark::State &state)
 BENCHMARK(BM_PaintPlantTable)->Arg(10)->Arg(200);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "HeadlessJob.h"
 #include "SeedTable.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,13 +137,3 @@ void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
 BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

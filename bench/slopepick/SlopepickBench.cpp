@@ -6,12 +6,10 @@
 
 #include "SampleDocument.h"
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -41,20 +39,15 @@ void BM_AllPanels(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool RegisterPanels()
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
     for (const QString &name : slopepick::WorkPanelNames())
         benchmark::RegisterBenchmark(("BM_Panel/" + name.toStdString()).c_str(), BM_Panel, name)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_AllPanels", BM_AllPanels)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return true;
 }
+
+const bool registered = RegisterPanels();
+
+} // namespace

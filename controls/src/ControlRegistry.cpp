@@ -72,9 +72,19 @@ QWidget *CreateControl(QStringView progId, QWidget *parent)
     return control;
 }
 
-ControlRegistrar::ControlRegistrar(QStringView progId, ControlFactory factory)
+ControlRegistration::ControlRegistration(QStringView library, std::vector<CreatableControl> controls)
 {
-    RegisterControl(progId, std::move(factory));
+    for (CreatableControl &control : controls) {
+        const QString progId = library.toString() + u'.' + control.className;
+        RegisterControl(progId, std::move(control.factory));
+        m_progIds.append(progId);
+    }
+}
+
+ControlRegistration::~ControlRegistration()
+{
+    for (const QString &progId : m_progIds)
+        UnregisterControl(progId);
 }
 
 } // namespace controls

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <dlfcn.h>
+
 namespace {
 
 TEST(ControlRegistry, CreatesARegisteredControlOnItsParent)
@@ -39,9 +41,47 @@ TEST(ControlRegistry, UnknownIdentifierCannotCreateObject)
 
 TEST(ControlRegistry, FactoryThatMakesNothingCannotCreateObject)
 {
-    controls::ControlRegistrar registrar(u"Test.Null", [](QWidget *) -> QWidget * { return nullptr; });
+    const controls::ControlRegistration registration(
+        u"Test", {{u"Null"_qs, [](QWidget *) -> QWidget * { return nullptr; }}});
     EXPECT_THROW(controls::CreateControl(u"Test.Null", nullptr), automation::Error);
-    controls::UnregisterControl(u"Test.Null");
+}
+
+TEST(ControlRegistry, ARegistrationWithdrawsItsControlsWhenItEnds)
+{
+    {
+        const controls::ControlRegistration registration(
+            u"Test", {{u"Label"_qs, [](QWidget *parent) { return new QLabel(parent); }},
+                      {u"Frame"_qs, [](QWidget *parent) { return new QWidget(parent); }}});
+        EXPECT_TRUE(controls::IsControlRegistered(u"Test.Label"));
+        EXPECT_TRUE(controls::IsControlRegistered(u"Test.Frame"));
+    }
+    EXPECT_FALSE(controls::IsControlRegistered(u"Test.Label"));
+    EXPECT_FALSE(controls::IsControlRegistered(u"Test.Frame"));
+}
+
+TEST(ControlRegistry, UnloadingALibraryWithdrawsItsControls)
+{
+    void *library = dlopen(REGISTRATION_PROBE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    EXPECT_TRUE(controls::IsControlRegistered(u"Probe.Label"));
+    std::unique_ptr<QWidget> label(controls::CreateControl(u"Probe.Label", nullptr));
+    EXPECT_NE(qobject_cast<QLabel *>(label.get()), nullptr);
+    label.reset();
+    ASSERT_EQ(dlclose(library), 0);
+    EXPECT_FALSE(controls::IsControlRegistered(u"Probe.Label"));
+}
+
+TEST(ControlRegistry, CreatingAsAClassChecksTheClass)
+{
+    const controls::ControlRegistration registration(
+        u"Test", {{u"Label"_qs, [](QWidget *parent) { return new QLabel(parent); }}});
+    QWidget parent;
+    EXPECT_EQ(controls::CreateControlAs<QLabel>(u"Test.Label", &parent)->parentWidget(), &parent);
+    testsupport::ExpectError([&] { controls::CreateControlAs<QLayout>(u"Test.Label", &parent); },
+                             automation::errors::CannotCreateObject, u"Test.Label");
+    EXPECT_TRUE(parent.findChildren<QLabel *>().size() == 1); // the wrong one is gone again
+    testsupport::ExpectError([&] { controls::CreateControlAs<QLabel>(u"Test.Missing", &parent); },
+                             automation::errors::CannotCreateObject);
 }
 
 class TipcardTest : public ::testing::TestWithParam<int>

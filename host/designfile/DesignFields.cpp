@@ -59,7 +59,7 @@ template <class Record> struct FieldsOf
     /// Not given: `unset`, which is what an absent key reads as.
     template <class Get, class Set>
     static F Decimal(QLatin1StringView key, Get get, Set set, FieldRange range = {},
-                     Currency unset = Currency(UnsetValue))
+                     Currency unset = automation::UnsetCurrency)
     {
         return {key, FieldKind::Decimal, range,
                 [=](const JsonFields &in, Record &r) {

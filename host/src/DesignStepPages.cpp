@@ -41,9 +41,9 @@ QLabel *ValueLabel(QWidget *parent, const QString &name)
 
 QString RangeText(Currency low, Currency high)
 {
-    if (low == Currency(automation::UnsetValue))
+    if (low == automation::UnsetCurrency)
         return u"-"_s;
-    if (high == Currency(automation::UnsetValue))
+    if (high == automation::UnsetCurrency)
         return FigureText(low);
     return FigureText(low) + u"～"_s + FigureText(high);
 }
@@ -100,7 +100,7 @@ QStringList PlantCells(const terracore::PlantProperties &p)
             TextOf(fixes::PlantClassName, static_cast<std::int32_t>(p.PlantClass()) - 1),
             RangeText(p.GerminatingDepthLow(), p.GerminatingDepthHigh()),
             RangeText(p.GerminatingRateLow(), p.GerminatingRateHigh()),
-            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : Currency(automation::UnsetValue)),
+            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : automation::UnsetCurrency),
             FigureText(Currency(p.Purity())),
             SeasonText(p)};
 }

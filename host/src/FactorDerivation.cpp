@@ -12,11 +12,11 @@ using automation::Currency;
 
 namespace {
 
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 bool IsGiven(Currency value)
 {
-    return value != Unset;
+    return value != UnsetCurrency;
 }
 
 bool IsGiven(std::int32_t value)
@@ -62,7 +62,7 @@ Currency DeriveOne(const HostDesign &host, const terracore::PlantProperties &pla
     case Factor::G:
         return PurityFactor(plant);
     }
-    return Unset;
+    return UnsetCurrency;
 }
 
 FactorValues Derive(const HostDesign &host, std::int16_t index, Currency siteCorrection)
@@ -85,7 +85,7 @@ Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
     const Currency low = plant.GerminatingDepthLow();
     const Currency high = plant.GerminatingDepthHigh();
     if (!IsGiven(low))
-        return IsGiven(high) ? high : Unset;
+        return IsGiven(high) ? high : UnsetCurrency;
     if (!IsGiven(high))
         return low;
     return RoundToCents((low.ToDouble() + high.ToDouble()) / 2.0);
@@ -103,7 +103,7 @@ Currency ThicknessCorrection(const terracore::GreenData &design, Currency depth)
     const auto &work = *design.VegetationWorkInfo();
     if (!UsesThickness(work.VegetationWorkID()) || !IsGiven(depth) || depth <= Currency(0) ||
         work.MaterialThickness() <= 0)
-        return Unset;
+        return UnsetCurrency;
     return std::min(Currency(1), RoundToCents(depth.ToDouble() / work.MaterialThickness()));
 }
 
@@ -111,7 +111,7 @@ Currency SiteCorrection(const terracore::GreenData &design)
 {
     const Currency pitch = design.SiteCondition()->SlopePitch();
     if (!IsGiven(pitch) || pitch <= Currency(0) || !IsGiven(design.ObservationInfo()->Precipitarion()))
-        return Unset;
+        return UnsetCurrency;
     return mixview::CombinationCalcModule::CalcSiteCorrection(design).C;
 }
 
@@ -123,45 +123,37 @@ bool IsInSowingSeason(const terracore::PlantProperties &plant, std::int16_t mont
 
 Currency SeasonCorrection(std::int16_t month, bool woody)
 {
-    struct Row
-    {
-        std::int16_t first, last;
-        std::int64_t herbaceous, woody; // in ten-thousandths
-    };
-    static constexpr Row rows[] = {{3, 6, 10000, 10000}, {7, 8, 8000, 7000},   {9, 9, 10000, 5000},
-                                   {10, 11, 7000, 5000}, {12, 12, 9000, 8000}, {1, 2, 9000, 8000}};
-    for (const Row &row : rows) {
-        if (month >= row.first && month <= row.last)
-            return Currency::FromRaw(woody ? row.woody : row.herbaceous);
-    }
-    return Unset;
+    const fixes::SeasonCorrectionRow *row = fixes::SeasonCorrectionOf(month);
+    if (!row)
+        return UnsetCurrency;
+    return woody ? row->woody : row->herbaceous;
 }
 
 Currency SeedingSeasonCorrection(const terracore::GreenData &design, const terracore::PlantProperties &plant)
 {
     const std::int16_t month = design.SeedingMonth();
     if (month < 1 || month > 12)
-        return Unset;
+        return UnsetCurrency;
     if (IsInSowingSeason(plant, month))
         return Currency(1);
     if (plant.PlantClass() == terracore::PlantClass::None)
-        return Unset;
+        return UnsetCurrency;
     return SeasonCorrection(month, plant.PlantClass() == terracore::PlantClass::ArboreousPlant);
 }
 
 Currency GerminationFactor(const terracore::PlantProperties &plant)
 {
-    return IsGiven(plant.GerminatingRateLow()) ? Percent(plant.GerminatingRateLow()) : Unset;
+    return IsGiven(plant.GerminatingRateLow()) ? Percent(plant.GerminatingRateLow()) : UnsetCurrency;
 }
 
 Currency GrainFactor(const terracore::PlantProperties &plant)
 {
-    return plant.GrainPerGram() > Currency(0) ? plant.GrainPerGram() : Unset;
+    return plant.GrainPerGram() > Currency(0) ? plant.GrainPerGram() : UnsetCurrency;
 }
 
 Currency PurityFactor(const terracore::PlantProperties &plant)
 {
-    return IsGiven(plant.Purity()) ? Percent(Currency(plant.Purity())) : Unset;
+    return IsGiven(plant.Purity()) ? Percent(Currency(plant.Purity())) : UnsetCurrency;
 }
 
 FactorValues DeriveFactorsOf(const HostDesign &host, std::int16_t index)

@@ -48,8 +48,8 @@ automation::Currency SiteCorrection(const terracore::GreenData &design);
 bool IsInSowingSeason(const terracore::PlantProperties &plant, std::int16_t month);
 
 /// The guideline correction for sowing in `month` outside the season, for
-/// woody or for herbaceous plants (3–6: 1.0/1.0, 7–8: 0.8/0.7, 9: 1.0/0.5,
-/// 10–11: 0.7/0.5, 12–2: 0.9/0.8, herbaceous/woody).
+/// woody or for herbaceous plants, as the D panel's table gives it; −999 for
+/// a month outside 1 to 12.
 automation::Currency SeasonCorrection(std::int16_t month, bool woody);
 
 /// D: 1.0 when the design's seeding month is in the plant's season, the

@@ -127,7 +127,7 @@ void MainWindow::Private::ConnectParts()
     connect(table, &SeedTableView::ExpectedCountEdited, q, [this](std::int16_t index, const QString &text) {
         EditDesign([&](HostDesign &h) {
             h.design->CombinationCalcTable()->Item(index)->SetA(
-                ParseFigure(text).value_or(automation::Currency(automation::UnsetValue)));
+                ParseFigure(text).value_or(automation::UnsetCurrency));
         });
     });
     connect(table, &SeedTableView::FactorEdited, q,

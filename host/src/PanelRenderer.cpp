@@ -36,13 +36,12 @@ QStringList RenderReferencePanels(const HostDesign &host, const QString &directo
     mixview::FormulaW formula;
     written << SavePicture(formula, directory, u"FormulaW.png"_s);
     const std::int16_t count = host.design->CombinationCalcTable()->Count();
-    for (const QString &letter : ReferencePanelLetters()) {
-        const std::unique_ptr<mixview::ReferencePanel> panel(CreateReferencePanel(letter, nullptr));
-        if (!panel)
-            continue;
+    for (const QString &name : mixview::ReferencePanelNames()) {
+        const std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(name));
         for (std::int16_t i = 1; i <= count; ++i) {
             panel->DispRefference(i, host.design, host.plantProperties);
-            written << SavePicture(*panel, directory, u"plant-%1-%2.png"_s.arg(i).arg(letter));
+            written << SavePicture(*panel, directory,
+                                   u"plant-%1-%2.png"_s.arg(i).arg(ReferencePanelLetter(name)));
         }
     }
     return written;

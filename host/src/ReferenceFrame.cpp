@@ -37,11 +37,11 @@ ReferenceFrame::ReferenceFrame(QWidget *parent) : QWidget(parent), d(std::make_u
     d->tabs = new QTabWidget(this);
     d->tabs->setObjectName(u"ReferencePanelTabs"_s);
     layout->addWidget(d->tabs, 1);
-    for (const QString &letter : ReferencePanelLetters()) {
-        if (auto *panel = CreateReferencePanel(letter, d->tabs)) {
-            d->tabs->addTab(panel, letter);
-            d->panels.emplace_back(letter, panel);
-        }
+    for (const QString &name : mixview::ReferencePanelNames()) {
+        const QString letter = ReferencePanelLetter(name);
+        auto *panel = mixview::CreateReferencePanel(name, d->tabs);
+        d->tabs->addTab(panel, letter);
+        d->panels.emplace_back(letter, panel);
     }
 }
 

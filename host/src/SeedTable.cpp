@@ -13,7 +13,7 @@ using automation::Currency;
 
 namespace {
 
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 template <class T, std::size_t N> QString TextOf(const fixes::Table<QString, N> &table, T value)
 {
@@ -25,11 +25,11 @@ template <class T, std::size_t N> QString TextOf(const fixes::Table<QString, N> 
 Currency Total(const std::vector<SeedTableRow> &rows, Currency SeedTableRow::*member)
 {
     if (rows.empty())
-        return Unset;
+        return UnsetCurrency;
     Currency sum(0);
     for (const auto &row : rows) {
-        if (row.*member == Unset)
-            return Unset;
+        if (row.*member == UnsetCurrency)
+            return UnsetCurrency;
         sum += row.*member;
     }
     return sum;
@@ -39,13 +39,13 @@ Currency MixQuantity(std::int16_t method, Currency wm2, Currency wm2WithoutDepth
 {
     switch (static_cast<terracore::VegetationWorkID>(method)) {
     case terracore::VegetationWorkID::Syusisanpukou:
-        return wm2WithoutDepth == Unset ? Unset : wm2WithoutDepth * Currency(100);
+        return wm2WithoutDepth == UnsetCurrency ? UnsetCurrency : wm2WithoutDepth * Currency(100);
     case terracore::VegetationWorkID::Kyakudofukitukekou:
-        return wm2 == Unset ? Unset : wm2 * Currency(100);
+        return wm2 == UnsetCurrency ? UnsetCurrency : wm2 * Currency(100);
     case terracore::VegetationWorkID::Syokuseikizaifukitukekou:
         return wm3;
     default:
-        return Unset;
+        return UnsetCurrency;
     }
 }
 
@@ -66,14 +66,14 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     }
     row.wm2 = element->GetWm2();
     row.wm2WithoutDepth = element->GetWm2WithoutDepth().ToCurrency();
-    row.wm3 = thickness == Unset || thickness == Currency(0)
-                  ? Unset
+    row.wm3 = thickness == UnsetCurrency || thickness == Currency(0)
+                  ? UnsetCurrency
                   : element->GetWm3(automation::Variant(thickness));
     row.mixQuantity = MixQuantity(method, row.wm2, row.wm2WithoutDepth, row.wm3);
     // The seed per m² that the method orders by: with B only where a base
     // material is sprayed.
     const Currency perM2 = UsesThickness(method) ? row.wm2 : row.wm2WithoutDepth;
-    row.orderKg = OrderKilograms(perM2, host.siteArea.value_or(Unset));
+    row.orderKg = OrderKilograms(perM2, host.siteArea.value_or(UnsetCurrency));
     return row;
 }
 
@@ -81,8 +81,8 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
 
 Currency OrderKilograms(Currency gramsPerM2, Currency area)
 {
-    if (gramsPerM2 == Unset || area == Unset)
-        return Unset;
+    if (gramsPerM2 == UnsetCurrency || area == UnsetCurrency)
+        return UnsetCurrency;
     // grams × 10⁴ → kg × 10² = grams ÷ 10, rounded up: raw ÷ 10⁵.
     const std::int64_t raw = (gramsPerM2 * area).Raw();
     const std::int64_t centiKg = raw / 100000 + (raw % 100000 > 0 ? 1 : 0);
@@ -99,14 +99,14 @@ SeedTable BuildSeedTable(const HostDesign &host)
     table.workName = QString::fromStdU16String(design.WorkInfo()->WorkName());
     table.workMethodName = TextOf(fixes::WorkName, work.VegetationWorkID());
     table.quantityBasis = TextOf(fixes::WorkMixUnit, work.VegetationWorkID());
-    table.thickness = work.MaterialThickness() > 0 ? Currency(work.MaterialThickness()) : Unset;
-    table.siteArea = host.siteArea.value_or(Unset);
+    table.thickness = work.MaterialThickness() > 0 ? Currency(work.MaterialThickness()) : UnsetCurrency;
+    table.siteArea = host.siteArea.value_or(UnsetCurrency);
     for (std::int16_t i = 1; i <= calc.Count(); ++i)
         table.rows.push_back(RowOf(host, i, table.thickness));
     table.totalA = calc.TotalA();
     table.totalWm2 = calc.TotalWm2();
     table.totalWm2WithoutDepth = calc.TotalWm2WithoutDepth();
-    table.totalWm3 = table.thickness == Unset ? Unset : calc.TotalWm3(table.thickness);
+    table.totalWm3 = table.thickness == UnsetCurrency ? UnsetCurrency : calc.TotalWm3(table.thickness);
     table.totalMixQuantity = Total(table.rows, &SeedTableRow::mixQuantity);
     table.totalOrderKg = Total(table.rows, &SeedTableRow::orderKg);
     return table;

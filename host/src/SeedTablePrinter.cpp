@@ -71,7 +71,7 @@ QString FactorCell(const SeedTableRow &row, Factor f)
 
 QString FigureText(Currency value, const char16_t *pattern)
 {
-    if (value == Currency(automation::UnsetValue))
+    if (value == automation::UnsetCurrency)
         return u"-"_s;
     return QString::fromStdU16String(pattern ? automation::FormatNumber(value, pattern)
                                              : automation::ToText(value));

@@ -113,13 +113,13 @@ TEST(EndToEnd, PitchFromTheWorkPanelToTheReport)
 TEST(EndToEnd, AnUnansweredQuestionIsNotWritten)
 {
     HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
-    h.design->SiteCondition()->SetSlopePitch(Currency(automation::UnsetValue));
+    h.design->SiteCondition()->SetSlopePitch(automation::UnsetCurrency);
     MainWindow window;
     window.SetDesign(std::move(h), QString());
     auto *flow = window.findChild<WorkFlowPage *>(QStringLiteral("WorkFlowPage"));
     EXPECT_FALSE(flow->Confirm()); // an empty pitch box
     EXPECT_EQ(flow->Step(), 0);
-    EXPECT_EQ(window.Design().design->SiteCondition()->SlopePitch(), Currency(automation::UnsetValue));
+    EXPECT_EQ(window.Design().design->SiteCondition()->SlopePitch(), automation::UnsetCurrency);
     EXPECT_FALSE(TextOf(window, "WorkStepStatus").isEmpty());
 }
 

@@ -12,7 +12,7 @@ namespace host::tests {
 namespace {
 
 using automation::Currency;
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 TEST(FactorDerivation, TreeSampleFactorsFollowTheReferencePanels)
 {
@@ -42,7 +42,7 @@ TEST(FactorDerivation, GrassSampleHasNoThicknessCorrection)
     // Seed spraying: no sprayed base material, so B does not apply; 1:1.8,
     // sandy soil, 1540 mm: C = 1.00; April is in every plant's season.
     const FactorValues f = DeriveFactorsOf(h, 1);
-    EXPECT_EQ(f.Of(Factor::B), Unset);
+    EXPECT_EQ(f.Of(Factor::B), UnsetCurrency);
     EXPECT_EQ(f.Of(Factor::C), Currency(1));
     EXPECT_EQ(f.Of(Factor::D), Currency(1));
     EXPECT_EQ(f.Of(Factor::E), Cy(u"0.8"));
@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FactorDerivation, PercentagesBecomeFractions)
 {
     terracore::PlantProperties plant;
-    EXPECT_EQ(GerminationFactor(plant), Unset);
-    EXPECT_EQ(GrainFactor(plant), Unset); // a new plant holds −1 grains per gram
-    EXPECT_EQ(PurityFactor(plant), Unset);
+    EXPECT_EQ(GerminationFactor(plant), UnsetCurrency);
+    EXPECT_EQ(GrainFactor(plant), UnsetCurrency); // a new plant holds −1 grains per gram
+    EXPECT_EQ(PurityFactor(plant), UnsetCurrency);
     plant.SetGerminatingRateLow(Cy(u"85.5"));
     plant.SetGerminatingRateHigh(Currency(95));
     plant.SetGrainPerGram(Cy(u"450"));
@@ -151,9 +151,9 @@ TEST(FactorDerivation, PercentagesBecomeFractions)
 TEST(FactorDerivation, SiteCorrectionNeedsPitchAndPrecipitation)
 {
     terracore::GreenData design;
-    EXPECT_EQ(SiteCorrection(design), Unset);
+    EXPECT_EQ(SiteCorrection(design), UnsetCurrency);
     design.SiteCondition()->SetSlopePitch(Cy(u"0.5"));
-    EXPECT_EQ(SiteCorrection(design), Unset);
+    EXPECT_EQ(SiteCorrection(design), UnsetCurrency);
     design.ObservationInfo()->SetPrecipitarion(Currency(800));
     design.SiteCondition()->SetSoilType(terracore::SoilType::HardRock);
     design.SiteCondition()->SetDirection(terracore::Direction::South);

@@ -20,7 +20,7 @@ namespace host::tests {
 namespace {
 
 using automation::Currency;
-const Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 SeedTable TableOf(const char *sample)
 {
@@ -61,13 +61,13 @@ TEST(SeedTable, GrassSampleOrdersWithoutB)
     // トールフェスク: 1000 ÷ (1 × 1 × 0.8 × 500 × 0.95 = 380) = 2.63 g/m²; per
     // 100 m² 263 g; for 3000 m²: 7890 g = 7.89 kg.
     const SeedTableRow &r = t.rows[0];
-    EXPECT_EQ(r.wm2, Unset);
+    EXPECT_EQ(r.wm2, UnsetCurrency);
     EXPECT_EQ(r.wm2WithoutDepth, Cy(u"2.63"));
-    EXPECT_EQ(r.wm3, Unset);
+    EXPECT_EQ(r.wm3, UnsetCurrency);
     EXPECT_EQ(r.mixQuantity, Currency(263));
     EXPECT_EQ(r.orderKg, Cy(u"7.89"));
     EXPECT_EQ(t.quantityBasis, QStringLiteral("（100m2当り）"));
-    EXPECT_EQ(t.totalWm2, Unset);
+    EXPECT_EQ(t.totalWm2, UnsetCurrency);
     EXPECT_EQ(t.totalWm2WithoutDepth, Cy(u"3.79"));
 }
 
@@ -94,8 +94,8 @@ TEST(SeedTable, OrderIsRoundedUpToTenGrams)
     EXPECT_EQ(OrderKilograms(Cy(u"0.01"), Currency(1)), Cy(u"0.01"));
     EXPECT_EQ(OrderKilograms(Cy(u"0.01"), Currency(1000)), Cy(u"0.01"));
     EXPECT_EQ(OrderKilograms(Cy(u"0.01"), Currency(1001)), Cy(u"0.02"));
-    EXPECT_EQ(OrderKilograms(Unset, Currency(1000)), Unset);
-    EXPECT_EQ(OrderKilograms(Currency(1), Unset), Unset);
+    EXPECT_EQ(OrderKilograms(UnsetCurrency, Currency(1000)), UnsetCurrency);
+    EXPECT_EQ(OrderKilograms(Currency(1), UnsetCurrency), UnsetCurrency);
 }
 
 TEST(SeedTable, PrintsRowsAndTotals)

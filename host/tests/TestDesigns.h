@@ -8,18 +8,13 @@
 #include <QFile>
 #include <QString>
 
+#include <testsupport/TextTesting.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <ostream>
 
 #include <sys/resource.h>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace host::tests {
 

@@ -2,8 +2,6 @@
 
 #include <mixview/MathFuncs.h>
 
-#include "PanelFrame.h"
-
 #include <automation/Error.h>
 #include <automation/Format.h>
 
@@ -40,8 +38,8 @@ Currency SlopeAngle(Currency aSlopePitch)
 
 SiteCorrection CalcSiteCorrection(const terracore::GreenData &greenData)
 {
-    const auto &site = frame::Need(greenData.SiteCondition());
-    const auto &observation = frame::Need(greenData.ObservationInfo());
+    const auto &site = automation::Require(greenData.SiteCondition());
+    const auto &observation = automation::Require(greenData.ObservationInfo());
     const bool hardRock = site.SoilType() == terracore::SoilType::HardRock;
 
     SiteCorrection result;

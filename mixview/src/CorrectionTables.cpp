@@ -2,11 +2,16 @@
 
 #include "PanelFrame.h"
 
+#include <fixes/Fixes.h>
+
 #include <controls/SpreadGrid.h>
+
+#include <automation/Format.h>
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,18 @@ void Apply(controls::SpreadGrid &table, const Row *rows, int count, int colWidth
     table.SetBlockBackColor(2, 2, 3, count, frame::DataColor);
     table.SetBlockAlignment(1, 1, 3, count, Qt::AlignCenter);
 }
+
+// "3～6月", or "9月" for a row of one month.
+QString MonthsText(const fixes::SeasonCorrectionRow &row)
+{
+    const QString first = QString::number(row.firstMonth);
+    return (row.firstMonth == row.lastMonth ? first : first + u'～' + QString::number(row.lastMonth)) + u'月';
+}
+
+QString CorrectionText(automation::Currency correction)
+{
+    return QString::fromStdU16String(automation::FormatNumber(correction, u"0.0"));
+}
 } // namespace
 
 void ApplyRangeDesign(controls::SpreadGrid &table)
@@ -47,15 +64,11 @@ void ApplyRangeDesign(controls::SpreadGrid &table)
 
 void ApplyMonthDesign(controls::SpreadGrid &table)
 {
-    static const Row rows[] = {
-        {u"施工時期"_s, u"草本植物"_s, u"木本植物"_s},
-        {u"3～6月"_s, u"1.0"_s, u"1.0"_s},
-        {u"7～8月"_s, u"0.8"_s, u"0.7"_s},
-        {u"9月"_s, u"1.0"_s, u"0.5"_s},
-        {u"10～11月"_s, u"0.7"_s, u"0.5"_s},
-        {u"12～2月"_s, u"0.9"_s, u"0.8"_s},
-    };
-    Apply(table, rows, 6, 1245, 3);
+    std::vector<Row> rows{{u"施工時期"_s, u"草本植物"_s, u"木本植物"_s}};
+    for (const fixes::SeasonCorrectionRow &correction : fixes::SeasonCorrections())
+        rows.push_back({MonthsText(correction), CorrectionText(correction.herbaceous),
+                        CorrectionText(correction.woody)});
+    Apply(table, rows.data(), static_cast<int>(rows.size()), 1245, 3);
 }
 
 } // namespace mixview::correction

@@ -83,10 +83,9 @@ QString RangeText(std::int32_t low, std::int32_t high)
 
 QString RangeText(automation::Currency low, automation::Currency high)
 {
-    const automation::Currency unset(automation::UnsetValue);
-    if (low == unset)
+    if (low == automation::UnsetCurrency)
         return u"-"_s;
-    if (high == unset)
+    if (high == automation::UnsetCurrency)
         return PlainText(low);
     return PlainText(low) + WaveDash + PlainText(high);
 }
@@ -102,8 +101,7 @@ void SetRangeCell(controls::SpreadGrid &grid, int col, int row, std::int32_t low
 void SetRangeCell(controls::SpreadGrid &grid, int col, int row, automation::Currency low,
                   automation::Currency high)
 {
-    const automation::Currency unset(automation::UnsetValue);
-    if (low != unset && high == unset)
+    if (low != automation::UnsetCurrency && high == automation::UnsetCurrency)
         grid.SetNumber(col, row, low);
     else
         grid.SetText(col, row, RangeText(low, high));

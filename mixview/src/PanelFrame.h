@@ -4,13 +4,11 @@
 // the range text of a Low/High pair and the plant table rules.
 
 #include <automation/Currency.h>
-#include <automation/Error.h>
 
 #include <QColor>
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 class QLabel;
@@ -46,15 +44,6 @@ inline const QColor SelectedRowColor{208, 224, 255};
 QString CatalogueCaption();
 /// "および ユーザー登録植物", the caption below the book caption.
 QString UserPlantCaption();
-
-/// The object behind a reference, or the platform's "object variable not
-/// set" error when there is none.
-template <class T> T &Need(const std::shared_ptr<T> &object)
-{
-    if (!object)
-        automation::Raise(automation::errors::ObjectVariableNotSet);
-    return *object;
-}
 
 /// Short title of the design's reference book.
 QString BookTitleOf(const terracore::GreenData &greenData);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <automation/Error.h>
+
 #include <controls/SpreadGrid.h>
 
 #include <terracore/PlantProperties.h>
@@ -17,7 +19,7 @@ void FillPlantTable(controls::SpreadGrid &grid, const terracore::PlantProperties
     if (grid.MaxRows() < headerRows + count)
         grid.SetMaxRows(headerRows + count);
     for (int i = 1; i <= count; ++i) {
-        const auto &plant = Need(list.Item(static_cast<std::int16_t>(i)));
+        const auto &plant = automation::Require(list.Item(static_cast<std::int16_t>(i)));
         const int row = headerRows + i;
         grid.SetText(1, row, QString::fromStdU16String(plant.PlantName()));
         fill(plant, row);

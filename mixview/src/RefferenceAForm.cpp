@@ -1,7 +1,9 @@
-#include <mixview/RefferenceAForm.h>
+#include "RefferenceAForm.h"
 
 #include "CompositionTable.h"
 #include "PanelFrame.h"
+
+#include <automation/Error.h>
 
 #include <controls/SpreadGrid.h>
 #include <controls/Units.h>
@@ -56,7 +58,6 @@ public:
 
 RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceAForm"_s);
 
     d->compositionFrame = new QWidget(this);
     d->compositionFrame->setObjectName(u"CompositionFrame"_s);
@@ -89,16 +90,17 @@ RefferenceAForm::~RefferenceAForm() = default;
 
 void RefferenceAForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     // The plant's role is looked up, though not shown: an index outside the
     // design's plants ends the call before anything changes.
-    static_cast<void>(frame::Need(frame::Need(greenData.UsedPlants()).Item(ItemIndex())).UsedType());
+    static_cast<void>(
+        automation::Require(automation::Require(greenData.UsedPlants()).Item(ItemIndex())).UsedType());
 
     d->bookCaption0->setText(frame::BookTitleOf(greenData));
     d->bookCaption1->setText(frame::PlantTableCaption(greenData));
 
     controls::SpreadGrid &plants = *d->elementASpread;
-    frame::FillPlantTable(plants, frame::Need(PlantPropertiesList()), PlantHeaderRows,
+    frame::FillPlantTable(plants, automation::Require(PlantPropertiesList()), PlantHeaderRows,
                           [&plants](const terracore::PlantProperties &plant, int row) {
                               frame::SetRangeCell(plants, 2, row, plant.ColdGeLow(), plant.ColdGeHigh());
                               frame::SetRangeCell(plants, 3, row, plant.WarmGeLow(), plant.WarmGeHigh());

@@ -1,9 +1,11 @@
-#include <mixview/RefferenceBForm.h>
+#include "RefferenceBForm.h"
 
 #include "FormulaBox.h"
 #include "PanelFrame.h"
 
 #include <fixes/Fixes.h>
+
+#include <automation/Error.h>
 
 #include <controls/SpreadGrid.h>
 
@@ -100,7 +102,6 @@ void RefferenceBForm::Private::SetCaptions(const terracore::GreenData &greenData
 
 RefferenceBForm::RefferenceBForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceBForm"_s);
     frame::MakeTitle(this, u"B．吹付厚に対する各工法の補正率"_s, 405, 2010)->setObjectName(u"TitleLabel"_s);
     d->BuildFormulaBox(this);
 
@@ -121,24 +122,25 @@ RefferenceBForm::~RefferenceBForm() = default;
 
 void RefferenceBForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     d->SetCaptions(greenData);
 
     controls::SpreadGrid &plants = *d->elementASpread;
-    frame::FillPlantTable(plants, frame::Need(PlantPropertiesList()), HeaderRows,
+    frame::FillPlantTable(plants, automation::Require(PlantPropertiesList()), HeaderRows,
                           [&plants](const terracore::PlantProperties &plant, int row) {
                               frame::SetRangeCell(plants, 2, row, plant.GerminatingDepthLow(),
                                                   plant.GerminatingDepthHigh());
                           });
     d->centred.Apply(plants);
 
-    const auto &element = frame::Need(frame::Need(greenData.CombinationCalcTable()).Item(ItemIndex()));
-    const auto &work = frame::Need(greenData.VegetationWorkInfo());
+    const auto &element =
+        automation::Require(automation::Require(greenData.CombinationCalcTable()).Item(ItemIndex()));
+    const auto &work = automation::Require(greenData.VegetationWorkInfo());
     d->formulaBProcess->SetValue(DepthText(element.GerminatingDepth()) + u"cm ÷ "_s +
                                  ThicknessText(work.MaterialThickness()) + u"cm"_s);
     d->formulaB1->SetValue(DepthPlaceholder + u"cm ÷ [ 吹付厚("_s + fixes::WorkName(work.VegetationWorkID()) +
                            u") ]cm"_s);
-    const bool hasB = element.B() != automation::Currency(automation::UnsetValue);
+    const bool hasB = element.B() != automation::UnsetCurrency;
     d->correctionB->SetValue(hasB ? frame::Formatted(element.B(), u"0.00") : QString());
     d->selectedRow.Paint(plants, HeaderRows, ItemIndex(), PlantCols);
 }

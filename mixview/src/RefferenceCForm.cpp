@@ -1,4 +1,4 @@
-#include <mixview/RefferenceCForm.h>
+#include "RefferenceCForm.h"
 
 #include <mixview/CombinationCalcModule.h>
 
@@ -11,6 +11,7 @@
 #include <controls/SpreadGrid.h>
 #include <controls/Units.h>
 
+#include <automation/Error.h>
 #include <automation/Format.h>
 
 #include <terracore/GreenData.h>
@@ -31,7 +32,7 @@ namespace {
 using formulabox::ValueLabel;
 using frame::Formatted;
 
-const automation::Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 // "1:0.8(=51.3°)": the pitch and its slope angle.
 QString PitchText(automation::Currency pitch)
@@ -85,7 +86,6 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
 
 RefferenceCForm::RefferenceCForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceCForm"_s);
     frame::MakeTitle(this, u"立地条件"_s, 825, 1620)->setObjectName(u"SiteConditionsLabel"_s);
     d->siteConditionsSpread = frame::MakeGrid(this, u"SiteConditionsSpread"_s, 4, 8, 810, 1890, 5325, 1935);
     siteconditions::ApplyDesign(*d->siteConditionsSpread);
@@ -99,17 +99,17 @@ RefferenceCForm::~RefferenceCForm() = default;
 
 void RefferenceCForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     // The catalogue never supplies the site correction: always the book.
     d->bookCaption->setText(frame::BookTitleOf(greenData));
 
-    const auto &site = frame::Need(greenData.SiteCondition());
-    const bool pitchGiven = site.SlopePitch() != Unset;
+    const auto &site = automation::Require(greenData.SiteCondition());
+    const bool pitchGiven = site.SlopePitch() != UnsetCurrency;
     d->slopePitch->SetValue(pitchGiven ? PitchText(site.SlopePitch()) : u"-"_s);
     d->soilType->SetValue(fixes::SoilTypeName(site.SoilType()));
     d->direction->SetValue(fixes::DirectionName(site.Direction()));
-    const auto &observation = frame::Need(greenData.ObservationInfo());
-    const bool precipitationGiven = observation.Precipitarion() != Unset;
+    const auto &observation = automation::Require(greenData.ObservationInfo());
+    const bool precipitationGiven = observation.Precipitarion() != UnsetCurrency;
     d->precipitation->SetValue(precipitationGiven ? frame::PlainText(observation.Precipitarion()) + u" mm"_s
                                                   : u"-"_s);
 

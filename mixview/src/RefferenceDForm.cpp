@@ -1,9 +1,10 @@
-#include <mixview/RefferenceDForm.h>
+#include "RefferenceDForm.h"
 
 #include "CorrectionTables.h"
 #include "PanelFrame.h"
 #include "SeasonText.h"
-#include "TipcardForm.h"
+
+#include <advicewindow/PointButton.h>
 
 #include <fixes/Fixes.h>
 
@@ -27,29 +28,12 @@ namespace mixview {
 namespace {
 constexpr int HeaderRows = 1;
 constexpr int PlantCols = 2;
-// The tool tip of every "Point" button.
-constexpr int PointToolTip = 4;
 
 void SetTextColor(QWidget *widget, const QColor &color)
 {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, color);
     widget->setPalette(pal);
-}
-
-controls::FlatButton *MakePointButton(QWidget *parent, const QString &name, int left, int top)
-{
-    auto *button = new controls::FlatButton(parent);
-    button->setObjectName(name);
-    button->SetCaption(u"Point"_s);
-    button->setFont(controls::PGothicFont(frame::CaptionPoints));
-    button->SetForeColor(Qt::white);
-    button->SetHoverForeColor(Qt::white);
-    button->SetBackColor(QColor(224, 128, 0));
-    button->SetHoverBackColor(QColor(240, 160, 0));
-    button->SetBorder(controls::FlatButton::BorderStyle::Popup);
-    controls::SetGeometryTwips(button, left, top, 525, 255);
-    return button;
 }
 
 // A source named under a correction table: 9-point, dark grey, sized to its text.
@@ -61,19 +45,6 @@ void MakeSource(QWidget *parent, const QString &name, const QString &text, int l
     SetTextColor(label, frame::BookCaptionColor);
     label->adjustSize();
     controls::MoveTwips(label, left, top);
-}
-
-// Opens advice `number` in a new modal advice window, released once it
-// closes. A click comes from the event loop, which an error must not cross:
-// an advice that cannot be created opens nothing.
-void ShowAdvice(QWidget *panel, std::int16_t number)
-{
-    try {
-        TipcardForm form(panel);
-        form.ShowTipcard(number);
-    } catch (const automation::Error &error) {
-        qWarning("advice %d cannot be shown: %s", number, error.what());
-    }
 }
 } // namespace
 
@@ -116,7 +87,7 @@ void RefferenceDForm::Private::BuildWorksMonthBox(QWidget *panel)
 void RefferenceDForm::Private::BuildPlantSide(QWidget *panel)
 {
     frame::MakeTitle(panel, u"植物性状表"_s, 615, 1530)->setObjectName(u"PlantPropertyLabel"_s);
-    tipcardButton = MakePointButton(panel, u"TipcardButton"_s, 1800, 1500);
+    tipcardButton = advicewindow::MakePointButton(panel, u"TipcardButton"_s, 1800, 1500, [] { return 12; });
     elementASpread = frame::MakePlantGrid(panel, PlantCols, HeaderRows, 615, 1800, 5115, 2535);
     elementASpread->SetColWidth(1, 3285);
     elementASpread->SetColWidth(2, 1500);
@@ -129,7 +100,7 @@ void RefferenceDForm::Private::BuildPlantSide(QWidget *panel)
 void RefferenceDForm::Private::BuildCorrectionSide(QWidget *panel)
 {
     frame::MakeTitle(panel, u"不適期における補正率"_s, 7320, 1050)->setObjectName(u"CorrectionTitleLabel"_s);
-    tipcardButton2 = MakePointButton(panel, u"TipcardButton2"_s, 9570, 1020);
+    tipcardButton2 = advicewindow::MakePointButton(panel, u"TipcardButton2"_s, 9570, 1020, [] { return 13; });
     auto *outline = new QFrame(panel);
     outline->setObjectName(u"CorrectionFrame"_s);
     outline->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -145,23 +116,20 @@ void RefferenceDForm::Private::BuildCorrectionSide(QWidget *panel)
 
 RefferenceDForm::RefferenceDForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    setObjectName(u"RefferenceDForm"_s);
     d->BuildWorksMonthBox(this);
     d->BuildPlantSide(this);
     d->BuildCorrectionSide(this);
-    connect(d->tipcardButton, &controls::FlatButton::clicked, this, [this] { ShowAdvice(this, 12); });
-    connect(d->tipcardButton2, &controls::FlatButton::clicked, this, [this] { ShowAdvice(this, 13); });
 }
 
 RefferenceDForm::~RefferenceDForm() = default;
 
 void RefferenceDForm::Redraw()
 {
-    const auto &greenData = frame::Need(GreenData());
+    const auto &greenData = automation::Require(GreenData());
     d->bookCaption->setText(frame::PlantTableCaption(greenData));
 
     controls::SpreadGrid &plants = *d->elementASpread;
-    frame::FillPlantTable(plants, frame::Need(PlantPropertiesList()), HeaderRows,
+    frame::FillPlantTable(plants, automation::Require(PlantPropertiesList()), HeaderRows,
                           [&plants](const terracore::PlantProperties &plant, int row) {
                               plants.SetText(2, row, season::SeasonText(plant));
                           });
@@ -170,7 +138,7 @@ void RefferenceDForm::Redraw()
 
     const std::int16_t month = greenData.SeedingMonth();
     d->worksMonth->setText(month == automation::UnsetValue ? u"-"_s : QString::number(month) + u"月"_s);
-    const QString tip = fixes::ButtonToolTip(PointToolTip);
+    const QString tip = fixes::ButtonToolTip(fixes::PointButtonToolTip);
     d->tipcardButton->SetToolTipText(tip);
     d->tipcardButton2->SetToolTipText(tip);
 }

@@ -1,9 +1,9 @@
 // The E, F and G panels: one property table each, differing only in the
 // heading and in how a plant's value is written.
 
-#include <mixview/RefferenceEForm.h>
-#include <mixview/RefferenceFForm.h>
-#include <mixview/RefferenceGForm.h>
+#include "RefferenceEForm.h"
+#include "RefferenceFForm.h"
+#include "RefferenceGForm.h"
 
 #include "PropertyTable.h"
 
@@ -11,6 +11,7 @@
 #include <controls/SpreadGrid.h>
 
 #include <automation/Currency.h>
+#include <automation/Error.h>
 
 #include <terracore/GreenData.h>
 #include <terracore/PlantProperties.h>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace mixview {
 
 namespace {
-const automation::Currency Unset(automation::UnsetValue);
+using automation::UnsetCurrency;
 
 // Wide enough for every figure below 100 000 grains per gram.
 constexpr qsizetype GrainWidth = 7;
@@ -36,7 +37,7 @@ void WriteGrains(controls::SpreadGrid &grid, int row, const terracore::PlantProp
     // A new plant record holds -1, not -999: no count of grains is negative,
     // so any negative figure is one nobody has given.
     const automation::Currency grains = plant.GrainPerGram();
-    if (grains == Unset || grains < automation::Currency(0)) {
+    if (grains == UnsetCurrency || grains < automation::Currency(0)) {
         grid.SetText(2, row, u"-"_s);
         return;
     }
@@ -74,14 +75,14 @@ class RefferenceEForm::Private : public property::PropertyTable
 RefferenceEForm::RefferenceEForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"発芽率（%）"_s))
 {
-    setObjectName(u"RefferenceEForm"_s);
 }
 
 RefferenceEForm::~RefferenceEForm() = default;
 
 void RefferenceEForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()), &WriteRate);
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
+            &WriteRate);
 }
 
 class RefferenceFForm::Private : public property::PropertyTable
@@ -92,14 +93,13 @@ class RefferenceFForm::Private : public property::PropertyTable
 RefferenceFForm::RefferenceFForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"単位粒数（粒/g）"_s))
 {
-    setObjectName(u"RefferenceFForm"_s);
 }
 
 RefferenceFForm::~RefferenceFForm() = default;
 
 void RefferenceFForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()),
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
             &WriteGrainsFixedPitch);
 }
 
@@ -111,14 +111,14 @@ class RefferenceGForm::Private : public property::PropertyTable
 RefferenceGForm::RefferenceGForm(QWidget *parent)
     : ReferencePanel(parent), d(std::make_unique<Private>(this, u"純度（%）"_s))
 {
-    setObjectName(u"RefferenceGForm"_s);
 }
 
 RefferenceGForm::~RefferenceGForm() = default;
 
 void RefferenceGForm::Redraw()
 {
-    d->Fill(ItemIndex(), frame::Need(GreenData()), frame::Need(PlantPropertiesList()), &WritePurity);
+    d->Fill(ItemIndex(), automation::Require(GreenData()), automation::Require(PlantPropertiesList()),
+            &WritePurity);
 }
 
 } // namespace mixview

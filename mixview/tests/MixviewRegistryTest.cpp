@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 
 #include <controls/ControlRegistry.h>
+#include <controls/Units.h>
 
 #include <gtest/gtest.h>
 
@@ -14,49 +15,86 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace mixview::testing;
 
-struct ControlCase
+// What every reference panel of the library shares, for each panel that
+// ReferencePanelNames lists.
+class ReferencePanelContractTest : public ::testing::TestWithParam<QString>
 {
-    const char *name;
-    QString progId;
-    QString objectName;
-    const QMetaObject *type;
+protected:
+    void SetUp() override
+    {
+        InitOnce();
+        panel.reset(mixview::CreateReferencePanel(GetParam()));
+    }
+
+    std::unique_ptr<mixview::ReferencePanel> panel;
 };
 
-class ControlTest : public ::testing::TestWithParam<ControlCase>
+TEST_P(ReferencePanelContractTest, IsCreatedByItsIdentifierAndNamedByIt)
 {
-};
-
-TEST_P(ControlTest, CreatesTheControlByItsIdentifier)
-{
+    EXPECT_EQ(panel->objectName(), GetParam());
     QWidget parent;
-    QWidget *control = controls::CreateControl(GetParam().progId, &parent);
-    ASSERT_NE(control, nullptr);
+    QWidget *control = controls::CreateControl(QString(u"Mixview."_s + GetParam()), &parent);
     EXPECT_EQ(control->parentWidget(), &parent);
-    EXPECT_EQ(control->objectName(), GetParam().objectName);
-    EXPECT_TRUE(control->metaObject()->inherits(GetParam().type));
+    EXPECT_EQ(control->objectName(), GetParam());
+    EXPECT_NE(qobject_cast<mixview::ReferencePanel *>(control), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ControlTest,
-    ::testing::Values(ControlCase{"initer", u"Mixview.MixviewIniter"_s, u"MixviewIniter"_s,
-                                  &mixview::MixviewIniter::staticMetaObject},
-                      ControlCase{"formula", u"Mixview.FormulaW"_s, u"FormulaW"_s,
-                                  &mixview::FormulaW::staticMetaObject},
-                      ControlCase{"a", u"Mixview.RefferenceAForm"_s, u"RefferenceAForm"_s,
-                                  &mixview::RefferenceAForm::staticMetaObject},
-                      ControlCase{"b", u"Mixview.RefferenceBForm"_s, u"RefferenceBForm"_s,
-                                  &mixview::RefferenceBForm::staticMetaObject},
-                      ControlCase{"c", u"Mixview.RefferenceCForm"_s, u"RefferenceCForm"_s,
-                                  &mixview::RefferenceCForm::staticMetaObject},
-                      ControlCase{"d", u"Mixview.RefferenceDForm"_s, u"RefferenceDForm"_s,
-                                  &mixview::RefferenceDForm::staticMetaObject},
-                      ControlCase{"e", u"Mixview.RefferenceEForm"_s, u"RefferenceEForm"_s,
-                                  &mixview::RefferenceEForm::staticMetaObject},
-                      ControlCase{"f", u"Mixview.RefferenceFForm"_s, u"RefferenceFForm"_s,
-                                  &mixview::RefferenceFForm::staticMetaObject},
-                      ControlCase{"g", u"Mixview.RefferenceGForm"_s, u"RefferenceGForm"_s,
-                                  &mixview::RefferenceGForm::staticMetaObject}),
-    [](const auto &info) { return std::string(info.param.name); });
+TEST_P(ReferencePanelContractTest, HasTheDesignSizeAndFontOfEveryPanel)
+{
+    EXPECT_EQ(controls::GeometryTwips(panel.get()).size(), QSize(12390, 4905));
+    EXPECT_EQ(panel->font().family(), u"ＭＳ Ｐゴシック"_s);
+    EXPECT_EQ(panel->font().pointSizeF(), 11.25);
+}
+
+TEST_P(ReferencePanelContractTest, ShowsEveryPlantOfTheSampleDesign)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    const auto design = mixview::sample::MakeDesign(plants, terracore::BookType::Green);
+    const auto list = mixview::sample::MakePropertiesList(plants);
+    for (std::int16_t index = 1; index <= static_cast<std::int16_t>(plants.size()); ++index)
+        EXPECT_EQ(ErrorNumberOf([&] { panel->DispRefference(index, design, list); }), 0) << index;
+}
+
+TEST_P(ReferencePanelContractTest, WithoutADesignRaisesObjectNotSet)
+{
+    const auto plants = mixview::sample::SamplePlants();
+    EXPECT_EQ(ErrorNumberOf(
+                  [&] { panel->DispRefference(1, nullptr, mixview::sample::MakePropertiesList(plants)); }),
+              automation::errors::ObjectVariableNotSet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ReferencePanelContractTest,
+                         ::testing::ValuesIn(mixview::ReferencePanelNames()),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+TEST(MixviewRegistry, ListsThePanelsAToG)
+{
+    EXPECT_EQ(
+        mixview::ReferencePanelNames(),
+        (QStringList{u"RefferenceAForm"_s, u"RefferenceBForm"_s, u"RefferenceCForm"_s, u"RefferenceDForm"_s,
+                     u"RefferenceEForm"_s, u"RefferenceFForm"_s, u"RefferenceGForm"_s}));
+}
+
+TEST(MixviewRegistry, AnUnknownPanelCannotBeCreated)
+{
+    for (const char16_t *name : {u"RefferenceHForm", u"MixviewIniter", u"FormulaW", u"TipcardForm", u""}) {
+        EXPECT_EQ(ErrorNumberOf([&] { mixview::CreateReferencePanel(QStringView(name)); }),
+                  automation::errors::CannotCreateObject);
+    }
+}
+
+TEST(MixviewRegistry, CreatesTheInitialiserAndTheFormulaByTheirIdentifiers)
+{
+    for (const auto &[progId, type] :
+         {std::pair{u"Mixview.MixviewIniter", &mixview::MixviewIniter::staticMetaObject},
+          std::pair{u"Mixview.FormulaW", &mixview::FormulaW::staticMetaObject}}) {
+        QWidget parent;
+        QWidget *control = controls::CreateControl(QStringView(progId), &parent);
+        EXPECT_EQ(control->parentWidget(), &parent);
+        EXPECT_TRUE(control->metaObject()->inherits(type));
+        EXPECT_EQ(QString(u"Mixview."_s + control->objectName()), QString::fromUtf16(progId));
+    }
+}
 
 TEST(MixviewRegistry, TheAdviceWindowIsNotCreatable)
 {
@@ -68,12 +106,12 @@ TEST(MixviewIniter, ASecondInitialiserChangesNothing)
     InitOnce();
     const auto plants = mixview::sample::SamplePlants();
     auto design = mixview::sample::MakeDesign(plants, terracore::BookType::Green);
-    mixview::RefferenceAForm panel;
-    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
-    const QString before = LabelText(panel, u"SelectedBookNameLabel(0)"_s);
+    std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(u"RefferenceAForm"));
+    panel->DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    const QString before = LabelText(*panel, u"SelectedBookNameLabel(0)"_s);
     mixview::MixviewIniter second;
-    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
-    EXPECT_EQ(LabelText(panel, u"SelectedBookNameLabel(0)"_s), before);
+    panel->DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    EXPECT_EQ(LabelText(*panel, u"SelectedBookNameLabel(0)"_s), before);
     EXPECT_EQ(before, u"のり面保護工施工管理技術テキスト"_s);
 }
 

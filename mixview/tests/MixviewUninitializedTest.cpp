@@ -1,10 +1,10 @@
 // A process in which no MixviewIniter is ever created: the panels still
 // work, every looked-up text is empty.
 
-#include <mixview/RefferenceAForm.h>
-#include <mixview/RefferenceBForm.h>
-#include <mixview/RefferenceCForm.h>
-#include <mixview/RefferenceDForm.h>
+#include "RefferenceAForm.h"
+#include "RefferenceBForm.h"
+#include "RefferenceCForm.h"
+#include "RefferenceDForm.h"
 
 #include <controls/FlatButton.h>
 

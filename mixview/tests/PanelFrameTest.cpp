@@ -2,7 +2,7 @@
 // table's rows and the selected row. Seen through the A panel where a panel
 // is needed.
 
-#include <mixview/RefferenceAForm.h>
+#include "RefferenceAForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelFrame.h"

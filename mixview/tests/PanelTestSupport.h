@@ -8,6 +8,7 @@
 #include <controls/SpreadGrid.h>
 
 #include <testsupport/AutomationTesting.h>
+#include <testsupport/WidgetTesting.h>
 
 #include <QLabel>
 #include <QString>
@@ -24,13 +25,7 @@ inline void InitOnce()
     static MixviewIniter initer;
 }
 
-template <class T = QWidget> T &Child(QWidget &parent, const QString &name)
-{
-    T *child = parent.findChild<T *>(name);
-    if (!child)
-        throw std::runtime_error("no child " + name.toStdString());
-    return *child;
-}
+using testsupport::Child;
 
 inline controls::SpreadGrid &Grid(QWidget &panel, const QString &name)
 {

@@ -12,34 +12,28 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace Qt::StringLiterals;
 using namespace mixview::testing;
 using controls::SpreadGrid;
 
+// The panels with a plant table (all but C).
 struct PanelCase
 {
     const char *name;
-    std::function<mixview::ReferencePanel *()> make;
+    QString panel;
     int headerRows;
     QString captionName; // the caption that names the source of the plant figures
 };
 
-template <class Panel> std::function<mixview::ReferencePanel *()> Make()
-{
-    return [] { return new Panel; };
-}
-
 const PanelCase panelCases[] = {
-    {"A", Make<mixview::RefferenceAForm>(), 2, u"SelectedBookNameLabel(1)"_s},
-    {"B", Make<mixview::RefferenceBForm>(), 1, u"BookNameLabel(0)"_s},
-    {"D", Make<mixview::RefferenceDForm>(), 1, u"SelectedBookNameLabel"_s},
-    {"E", Make<mixview::RefferenceEForm>(), 1, u"SelectedBookNameLabel"_s},
-    {"F", Make<mixview::RefferenceFForm>(), 1, u"SelectedBookNameLabel"_s},
-    {"G", Make<mixview::RefferenceGForm>(), 1, u"SelectedBookNameLabel"_s},
+    {"A", u"RefferenceAForm"_s, 2, u"SelectedBookNameLabel(1)"_s},
+    {"B", u"RefferenceBForm"_s, 1, u"BookNameLabel(0)"_s},
+    {"D", u"RefferenceDForm"_s, 1, u"SelectedBookNameLabel"_s},
+    {"E", u"RefferenceEForm"_s, 1, u"SelectedBookNameLabel"_s},
+    {"F", u"RefferenceFForm"_s, 1, u"SelectedBookNameLabel"_s},
+    {"G", u"RefferenceGForm"_s, 1, u"SelectedBookNameLabel"_s},
 };
 
 class PlantTablePanelTest : public ::testing::TestWithParam<PanelCase>
@@ -48,7 +42,7 @@ protected:
     void SetUp() override
     {
         InitOnce();
-        panel.reset(GetParam().make());
+        panel.reset(mixview::CreateReferencePanel(GetParam().panel));
     }
 
     void Show(int count, std::int16_t index, const std::u16string &longName = {})

@@ -1,4 +1,4 @@
-#include <mixview/RefferenceAForm.h>
+#include "RefferenceAForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"

@@ -1,4 +1,4 @@
-#include <mixview/RefferenceBForm.h>
+#include "RefferenceBForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"

@@ -1,5 +1,5 @@
+#include "RefferenceCForm.h"
 #include <mixview/CombinationCalcModule.h>
-#include <mixview/RefferenceCForm.h>
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"

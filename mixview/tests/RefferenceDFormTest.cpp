@@ -1,18 +1,19 @@
-#include <mixview/RefferenceDForm.h>
+#include "RefferenceDForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"
-#include "TipcardForm.h"
 
-#include <controls/ControlRegistry.h>
+#include "AdviceTesting.h"
+
+#include <advicewindow/TipcardForm.h>
+
 #include <controls/FlatButton.h>
+#include <controls/Units.h>
 
 #include <terracore/PlantProperties.h>
 
 #include <QApplication>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,19 +154,15 @@ TEST_F(RefferenceDFormTest, CorrectionTablesAreFixedWhateverTheMonth)
     EXPECT_EQ(Text(u"CorrectionSourceLabel"), u"のり面保護工施工管理技術テキスト"_s);
 }
 
-TEST_F(RefferenceDFormTest, PointButtonsLookAsDesigned)
+TEST_F(RefferenceDFormTest, PointButtonsStandWhereDesignedAndGetTheirToolTip)
 {
     Show();
-    for (const char16_t *name : {u"TipcardButton", u"TipcardButton2"}) {
+    for (const auto &[name, place] : {std::pair{u"TipcardButton", QPoint(1800, 1500)},
+                                      std::pair{u"TipcardButton2", QPoint(9570, 1020)}}) {
         auto &button = Child<controls::FlatButton>(panel, QString::fromUtf16(name));
         EXPECT_EQ(button.Caption(), u"Point"_s);
-        EXPECT_EQ(button.BackColor(), QColor(224, 128, 0));
-        EXPECT_EQ(button.HoverBackColor(), QColor(240, 160, 0));
-        EXPECT_EQ(button.ForeColor(), QColor(255, 255, 255));
-        EXPECT_EQ(button.HoverForeColor(), QColor(255, 255, 255));
-        EXPECT_EQ(button.Border(), controls::FlatButton::BorderStyle::Popup);
+        EXPECT_EQ(controls::GeometryTwips(&button).topLeft(), place);
         EXPECT_EQ(button.ToolTipText(), u"ワンポイントアドバイスを表示します。"_s);
-        EXPECT_EQ(button.font().pointSizeF(), 9.0);
     }
 }
 
@@ -186,22 +183,12 @@ TEST_P(AdviceButtonTest, OpensItsAdviceModallyAndReturnsToThePanelUnchanged)
     panel.show();
     const QString monthBefore = Text(u"WorksMonthLabel");
     const QString seasonBefore = Plants().Text(2, 3);
-    QString opened;
-    bool modal = false;
-    QTimer::singleShot(0, &panel, [&] {
-        auto *form = qobject_cast<mixview::TipcardForm *>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        modal = form->isModal() && form->isVisible();
-        for (QWidget *child : form->findChildren<QWidget *>())
-            if (child->objectName().startsWith(u"Tipcard"_s) && child->objectName().endsWith(u'A'))
-                opened = child->objectName();
-        Child<QPushButton>(*form, u"CloseButton"_s).click();
-    });
-    Child<controls::FlatButton>(panel, QString::fromUtf16(GetParam().button)).click();
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(opened, u"Tipcard%1A"_s.arg(GetParam().advice));
+    const advicewindow::testing::OpenedAdvice opened = advicewindow::testing::ClickAndReadAdvice(
+        Child<controls::FlatButton>(panel, QString::fromUtf16(GetParam().button)));
+    EXPECT_TRUE(opened.modal);
+    EXPECT_EQ(opened.number, GetParam().advice);
     // The window was released, and the panel shows what it showed before.
-    EXPECT_EQ(panel.findChild<mixview::TipcardForm *>(), nullptr);
+    EXPECT_EQ(panel.findChild<advicewindow::TipcardForm *>(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Text(u"WorksMonthLabel"), monthBefore);
     EXPECT_EQ(Plants().Text(2, 3), seasonBefore);
@@ -212,25 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, AdviceButtonTest,
                          ::testing::Values(AdviceCase{"point_1", u"TipcardButton", 12},
                                            AdviceCase{"point_2", u"TipcardButton2", 13}),
                          [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(RefferenceDFormTest, AnAdviceThatCannotBeCreatedOpensNothing)
-{
-    Show();
-    controls::UnregisterControl(u"Tipcard.Tipcard13");
-    bool opened = false;
-    QTimer::singleShot(0, &panel, [&] {
-        if (auto *form = QApplication::activeModalWidget()) {
-            opened = true;
-            form->close();
-        }
-    });
-    Child<controls::FlatButton>(panel, u"TipcardButton2"_s).click();
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(panel.findChild<mixview::TipcardForm *>(), nullptr);
-    EXPECT_EQ(Text(u"WorksMonthLabel"), u"8月"_s);
-    // A stand-in, so that the rest of the program finds advice 13 again.
-    controls::RegisterControl(u"Tipcard.Tipcard13", [](QWidget *parent) { return new QLabel(parent); });
-}
 
 TEST_F(RefferenceDFormTest, BookOutsideTheTableFailsBeforeTheTable)
 {

@@ -1,6 +1,6 @@
-#include <mixview/RefferenceEForm.h>
-#include <mixview/RefferenceFForm.h>
-#include <mixview/RefferenceGForm.h>
+#include "RefferenceEForm.h"
+#include "RefferenceFForm.h"
+#include "RefferenceGForm.h"
 
 #include "MixviewSamples.h"
 #include "PanelTestSupport.h"
@@ -134,15 +134,14 @@ INSTANTIATE_TEST_SUITE_P(G, PurityTest, ::testing::ValuesIn(purityCases), CaseNa
 struct FamilyCase
 {
     const char *name;
-    std::function<mixview::ReferencePanel *()> make;
-    QString objectName;
+    QString panel;
     QString heading;
 };
 
 const FamilyCase familyCases[] = {
-    {"E", [] { return new mixview::RefferenceEForm; }, u"RefferenceEForm"_s, u"発芽率（%）"_s},
-    {"F", [] { return new mixview::RefferenceFForm; }, u"RefferenceFForm"_s, u"単位粒数（粒/g）"_s},
-    {"G", [] { return new mixview::RefferenceGForm; }, u"RefferenceGForm"_s, u"純度（%）"_s},
+    {"E", u"RefferenceEForm"_s, u"発芽率（%）"_s},
+    {"F", u"RefferenceFForm"_s, u"単位粒数（粒/g）"_s},
+    {"G", u"RefferenceGForm"_s, u"純度（%）"_s},
 };
 
 class FamilyTest : public PropertyPanelTest, public ::testing::WithParamInterface<FamilyCase>
@@ -151,8 +150,8 @@ class FamilyTest : public PropertyPanelTest, public ::testing::WithParamInterfac
 
 TEST_P(FamilyTest, SharesTheLayoutAndTheCaptions)
 {
-    std::unique_ptr<mixview::ReferencePanel> panel(GetParam().make());
-    EXPECT_EQ(panel->objectName(), GetParam().objectName);
+    std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(GetParam().panel));
+    EXPECT_EQ(panel->objectName(), GetParam().panel);
     panel->DispRefference(1, design, list);
     SpreadGrid &t = Grid(*panel, u"ElementASpread"_s);
     EXPECT_EQ(t.MaxCols(), 2);
@@ -171,7 +170,7 @@ TEST_P(FamilyTest, SharesTheLayoutAndTheCaptions)
 
 TEST_P(FamilyTest, BookOutsideTheTableFailsBeforeTheTable)
 {
-    std::unique_ptr<mixview::ReferencePanel> panel(GetParam().make());
+    std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(GetParam().panel));
     design->SetBookType(static_cast<terracore::BookType>(7));
     EXPECT_EQ(ErrorNumberOf([&] { panel->DispRefference(1, design, list); }),
               automation::errors::SubscriptOutOfRange);
@@ -183,7 +182,7 @@ TEST_P(FamilyTest, BookOutsideTheTableFailsBeforeTheTable)
 
 TEST_P(FamilyTest, AMissingListIsAnObjectError)
 {
-    std::unique_ptr<mixview::ReferencePanel> panel(GetParam().make());
+    std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(GetParam().panel));
     EXPECT_EQ(ErrorNumberOf([&] { panel->DispRefference(1, design, nullptr); }),
               automation::errors::ObjectVariableNotSet);
 }

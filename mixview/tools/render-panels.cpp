@@ -1,10 +1,9 @@
-// Renders the reference panels and the advice windows to PNG files, so that
-// a person can look at what they show:  render-panels <output directory>
+// Renders the reference panels to PNG files, so that a person can look at
+// what they show:  render-panels <output directory>
 
 #include <mixview/Mixview.h>
 
 #include "MixviewSamples.h"
-#include "TipcardForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using terracore::BookType;
@@ -20,37 +20,40 @@ using terracore::TargetType;
 
 namespace {
 
-bool Save(QWidget &widget, const QDir &dir, const QString &name)
+using PlantList = std::shared_ptr<terracore::PlantPropertiesList>;
+
+// Panel `name` showing plant `index` of the design, as <name>-<variant>.png.
+bool Render(const QDir &dir, const QString &name, const QString &variant, std::int16_t index,
+            const std::shared_ptr<terracore::GreenData> &design, const PlantList &plants)
 {
-    widget.ensurePolished();
-    const QString path = dir.filePath(name + u".png"_s);
-    const bool ok = widget.grab().save(path);
+    const std::unique_ptr<mixview::ReferencePanel> panel(mixview::CreateReferencePanel(name));
+    panel->DispRefference(index, design, plants);
+    panel->ensurePolished();
+    const QString path = dir.filePath(name + u'-' + variant + u".png"_s);
+    const bool ok = panel->grab().save(path);
     QTextStream(stdout) << (ok ? u"wrote "_s : u"FAILED "_s) << path << Qt::endl;
     return ok;
 }
 
-bool RenderA(const QDir &dir, const QString &name, BookType book, TargetType target, bool natural,
+bool RenderA(const QDir &dir, const QString &variant, BookType book, TargetType target, bool natural,
              bool pelora)
 {
     const auto plants = mixview::sample::SamplePlants();
     auto design = mixview::sample::MakeDesign(plants, book, target);
     design->SetIsNaturalSuccession(natural);
     design->SetIsUsePelora(pelora);
-    mixview::RefferenceAForm panel;
-    panel.DispRefference(2, design, mixview::sample::MakePropertiesList(plants));
-    return Save(panel, dir, name);
+    return Render(dir, u"RefferenceAForm"_s, variant, 2, design, mixview::sample::MakePropertiesList(plants));
 }
 
 bool RenderManyA(const QDir &dir)
 {
     const auto plants = mixview::sample::ManyPlants(40);
-    mixview::RefferenceAForm panel;
-    panel.DispRefference(3, mixview::sample::MakeDesign(plants, BookType::Gray, TargetType::Shrub),
-                         mixview::sample::MakePropertiesList(plants));
-    return Save(panel, dir, u"RefferenceAForm-40-plants"_s);
+    return Render(dir, u"RefferenceAForm"_s, u"40-plants"_s, 3,
+                  mixview::sample::MakeDesign(plants, BookType::Gray, TargetType::Shrub),
+                  mixview::sample::MakePropertiesList(plants));
 }
 
-bool RenderC(const QDir &dir, const QString &name, std::int64_t pitchRaw, terracore::SoilType soil,
+bool RenderC(const QDir &dir, const QString &variant, std::int64_t pitchRaw, terracore::SoilType soil,
              terracore::Direction direction, int precipitation)
 {
     const auto plants = mixview::sample::SamplePlants();
@@ -59,37 +62,26 @@ bool RenderC(const QDir &dir, const QString &name, std::int64_t pitchRaw, terrac
     design->SiteCondition()->SetSoilType(soil);
     design->SiteCondition()->SetDirection(direction);
     design->ObservationInfo()->SetPrecipitarion(automation::Currency(precipitation));
-    mixview::RefferenceCForm panel;
-    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
-    return Save(panel, dir, name);
+    return Render(dir, u"RefferenceCForm"_s, variant, 1, design, mixview::sample::MakePropertiesList(plants));
 }
 
-// Every panel for the same plant of the sample design, as a host shows them side by side.
-template <class Panel>
-bool RenderSample(const QDir &dir, const QString &name, BookType book, bool pelora = false)
+// A panel for the first plant of the sample design, as a host shows them side by side.
+bool RenderSample(const QDir &dir, const QString &name, const QString &variant, BookType book,
+                  bool pelora = false)
 {
     const auto plants = mixview::sample::SamplePlants();
     auto design = mixview::sample::MakeDesign(plants, book, TargetType::Shrub);
     design->SetIsUsePelora(pelora);
-    Panel panel;
-    panel.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
-    return Save(panel, dir, name);
+    return Render(dir, name, variant, 1, design, mixview::sample::MakePropertiesList(plants));
 }
 
-// A design nobody has filled in yet: no site values.
-bool RenderNewDesignC(const QDir &dir)
+bool Save(QWidget &widget, const QDir &dir, const QString &name)
 {
-    mixview::RefferenceCForm panel;
-    panel.DispRefference(1, std::make_shared<terracore::GreenData>(),
-                         mixview::sample::MakePropertiesList({}));
-    return Save(panel, dir, u"RefferenceCForm-new-design"_s);
-}
-
-bool RenderTipcard(const QDir &dir, std::int16_t number)
-{
-    mixview::TipcardForm form;
-    form.BuildTipcard(number);
-    return Save(form, dir, u"TipcardForm-%1"_s.arg(number));
+    widget.ensurePolished();
+    const QString path = dir.filePath(name + u".png"_s);
+    const bool ok = widget.grab().save(path);
+    QTextStream(stdout) << (ok ? u"wrote "_s : u"FAILED "_s) << path << Qt::endl;
+    return ok;
 }
 
 } // namespace
@@ -107,30 +99,22 @@ int main(int argc, char **argv)
     }
     mixview::MixviewIniter initer;
     bool ok = true;
-    ok &= RenderA(dir, u"RefferenceAForm-woody-green"_s, BookType::Green, TargetType::Tree, false, false);
-    ok &= RenderA(dir, u"RefferenceAForm-woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false,
-                  true);
-    ok &= RenderA(dir, u"RefferenceAForm-grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true,
-                  false);
-    ok &= RenderA(dir, u"RefferenceAForm-grass-green"_s, BookType::Green, TargetType::Grass, false, false);
+    ok &= RenderA(dir, u"woody-green"_s, BookType::Green, TargetType::Tree, false, false);
+    ok &= RenderA(dir, u"woody-brown-pelora"_s, BookType::Brown, TargetType::Shrub, false, true);
+    ok &= RenderA(dir, u"grass-brown-succession"_s, BookType::Brown, TargetType::Tree, true, false);
+    ok &= RenderA(dir, u"grass-green"_s, BookType::Green, TargetType::Grass, false, false);
     ok &= RenderManyA(dir);
-    ok &= RenderC(dir, u"RefferenceCForm-mild"_s, 10000, terracore::SoilType::CohesiveSoil,
-                  terracore::Direction::North, 1500);
-    ok &= RenderC(dir, u"RefferenceCForm-harsh"_s, 5000, terracore::SoilType::HardRock,
-                  terracore::Direction::South, 800);
-    ok &= RenderSample<mixview::RefferenceAForm>(dir, u"RefferenceAForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceCForm>(dir, u"RefferenceCForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceDForm>(dir, u"RefferenceDForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceEForm>(dir, u"RefferenceEForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceFForm>(dir, u"RefferenceFForm-sample"_s, BookType::Brown);
-    ok &= RenderSample<mixview::RefferenceGForm>(dir, u"RefferenceGForm-sample"_s, BookType::Brown);
-    ok &= RenderNewDesignC(dir);
-    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-gray"_s, BookType::Gray);
-    ok &= RenderSample<mixview::RefferenceBForm>(dir, u"RefferenceBForm-pelora"_s, BookType::Green, true);
+    ok &=
+        RenderC(dir, u"mild"_s, 10000, terracore::SoilType::CohesiveSoil, terracore::Direction::North, 1500);
+    ok &= RenderC(dir, u"harsh"_s, 5000, terracore::SoilType::HardRock, terracore::Direction::South, 800);
+    for (const QString &name : mixview::ReferencePanelNames())
+        ok &= RenderSample(dir, name, u"sample"_s, BookType::Brown);
+    // A design nobody has filled in yet: no site values.
+    ok &= Render(dir, u"RefferenceCForm"_s, u"new-design"_s, 1, std::make_shared<terracore::GreenData>(),
+                 mixview::sample::MakePropertiesList({}));
+    ok &= RenderSample(dir, u"RefferenceBForm"_s, u"gray"_s, BookType::Gray);
+    ok &= RenderSample(dir, u"RefferenceBForm"_s, u"pelora"_s, BookType::Green, true);
     mixview::FormulaW formula;
     ok &= Save(formula, dir, u"FormulaW"_s);
-    ok &= RenderTipcard(dir, 12);
-    ok &= RenderTipcard(dir, 13);
     return ok ? 0 : 1;
 }

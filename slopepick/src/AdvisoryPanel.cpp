@@ -11,15 +11,21 @@ namespace slopepick {
 namespace {
 constexpr int LineLeft = 90;
 const QColor BorderColor{0, 0, 255};
+
+WorkPanel::Design AdvisoryOnly(WorkPanel::Design design)
+{
+    design.readsDocument = false;
+    design.writesDocument = false;
+    return design;
+}
 } // namespace
 
-AdvisoryPanel::AdvisoryPanel(QWidget *parent, const QString &caption, int widthTwips, int heightTwips,
-                             std::initializer_list<Line> lines)
-    : WorkPanel(parent, Design{caption, widthTwips, heightTwips, 0, false, false})
+AdvisoryPanel::AdvisoryPanel(QWidget *parent, const AdvisoryDesign &design)
+    : WorkPanel(parent, AdvisoryOnly(design.panel))
 {
     int index = 0;
-    for (const auto &[top, text] : lines)
-        look::MakeLabel(this, look::ElementName(u"AdviceLabel"_s, index++), text, LineLeft, top);
+    for (const AdvisoryDesign::Line &line : design.lines)
+        look::MakeLabel(this, look::ElementName(u"AdviceLabel"_s, index++), line.text, LineLeft, line.top);
 }
 
 AdvisoryPanel::~AdvisoryPanel() = default;

@@ -2,10 +2,25 @@
 
 #include <slopepick/WorkPanel.h>
 
-#include <initializer_list>
-#include <utility>
+#include <QString>
+
+#include <vector>
 
 namespace slopepick {
+
+/// What an advisory panel says: its caption and size (it neither reads nor
+/// writes the document) and its lines of advice, each with its top in twips.
+struct AdvisoryDesign
+{
+    struct Line
+    {
+        int top = 0;
+        QString text;
+    };
+
+    WorkPanel::Design panel;
+    std::vector<Line> lines;
+};
 
 /// A panel that asks nothing: fixed black lines of advice inside a blue
 /// rectangle around the whole panel. It keeps no document and writes
@@ -15,15 +30,10 @@ class AdvisoryPanel : public WorkPanel
     Q_OBJECT
 
 public:
+    AdvisoryPanel(QWidget *parent, const AdvisoryDesign &design);
     ~AdvisoryPanel() override;
 
 protected:
-    /// One line of the advice: its top in twips and its text.
-    using Line = std::pair<int, QString>;
-
-    AdvisoryPanel(QWidget *parent, const QString &caption, int widthTwips, int heightTwips,
-                  std::initializer_list<Line> lines);
-
     void GetGreenDataFields(terracore::GreenData &theGreenData) override;
     void paintEvent(QPaintEvent *event) override;
 };

@@ -1,5 +1,6 @@
 #include "NumericPanel.h"
 
+#include "Document.h"
 #include "PanelLook.h"
 
 #include <controls/DesignFont.h>
@@ -10,17 +11,20 @@
 
 namespace slopepick {
 
-NumericPanel::NumericPanel(QWidget *parent, Design design, const Field &field)
-    : WorkPanel(parent, std::move(design)), m_box(new controls::NumberBox(this)), m_get(field.get),
-      m_set(field.set)
+NumericPanel::NumericPanel(QWidget *parent, const NumericDesign &design)
+    : WorkPanel(parent, design.panel), m_box(new controls::NumberBox(this)), m_get(design.get),
+      m_set(design.set)
 {
-    m_box->setObjectName(field.boxName);
+    m_box->setObjectName(design.boxName);
     m_box->setFont(controls::PGothicFont(look::TextPoints));
-    m_box->SetMinValue(field.minValue);
-    m_box->SetMaxValue(field.maxValue);
-    m_box->SetDecimalPlaces(field.decimalPlaces);
-    const QRect &g = field.boxGeometry;
+    m_box->SetMinValue(design.minValue);
+    m_box->SetMaxValue(design.maxValue);
+    m_box->SetDecimalPlaces(design.decimalPlaces);
+    const QRect &g = design.boxGeometry;
     controls::SetGeometryTwips(m_box, g.x(), g.y(), g.width(), g.height());
+    for (const NumericDesign::Label &label : design.labels)
+        look::MakeLabel(this, label.name, label.text, label.left, label.top,
+                        label.isQuestion ? look::QuestionColor : look::TextColor);
 }
 
 NumericPanel::~NumericPanel() = default;
@@ -32,13 +36,13 @@ bool NumericPanel::IsCorrectValue() const
 
 void NumericPanel::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.SiteCondition());
+    document::SiteOf(theGreenData);
 }
 
 void NumericPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 {
-    const automation::Currency value = (look::Need(theGreenData.SiteCondition()).*m_get)();
-    if (value == automation::Currency(automation::UnsetValue))
+    const automation::Currency value = (document::SiteOf(theGreenData).*m_get)();
+    if (value == automation::UnsetCurrency)
         m_box->ClearValue();
     else
         m_box->SetValue(value);
@@ -46,14 +50,9 @@ void NumericPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void NumericPanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    terracore::SiteCondition &site = look::Need(theGreenData.SiteCondition());
+    terracore::SiteCondition &site = document::SiteOf(theGreenData);
     if (const auto value = m_box->Value())
         (site.*m_set)(*value);
-}
-
-controls::NumberBox *NumericPanel::Box() const
-{
-    return m_box;
 }
 
 } // namespace slopepick

@@ -5,6 +5,9 @@
 #include <automation/Currency.h>
 
 #include <QRect>
+#include <QString>
+
+#include <vector>
 
 namespace terracore {
 class SiteCondition;
@@ -15,6 +18,34 @@ class NumberBox;
 }
 
 namespace slopepick {
+
+/// How a numeric panel looks and which number of the site it edits;
+/// geometry in twips.
+struct NumericDesign
+{
+    /// A fixed text beside the box.
+    struct Label
+    {
+        QString name;
+        QString text;
+        int left = 0;
+        int top = 0;
+        /// The question itself, in dark blue; the others are black.
+        bool isQuestion = false;
+    };
+    using Getter = automation::Currency (terracore::SiteCondition::*)() const;
+    using Setter = void (terracore::SiteCondition::*)(automation::Currency);
+
+    WorkPanel::Design panel;
+    QString boxName;
+    QRect boxGeometry;
+    automation::Currency minValue;
+    automation::Currency maxValue;
+    int decimalPlaces = 0;
+    Getter get = nullptr;
+    Setter set = nullptr;
+    std::vector<Label> labels;
+};
 
 /// A panel that asks for one number of the site in a numeric box.
 ///
@@ -27,39 +58,21 @@ class NumericPanel : public WorkPanel
     Q_OBJECT
 
 public:
+    NumericPanel(QWidget *parent, const NumericDesign &design);
     ~NumericPanel() override;
 
     /// True exactly when the box holds a number within its range.
     bool IsCorrectValue() const override;
 
 protected:
-    using Getter = automation::Currency (terracore::SiteCondition::*)() const;
-    using Setter = void (terracore::SiteCondition::*)(automation::Currency);
-
-    /// What the box edits and how it looks; geometry in twips.
-    struct Field
-    {
-        QString boxName;
-        QRect boxGeometry;
-        automation::Currency minValue;
-        automation::Currency maxValue;
-        int decimalPlaces = 0;
-        Getter get = nullptr;
-        Setter set = nullptr;
-    };
-
-    NumericPanel(QWidget *parent, Design design, const Field &field);
-
     void CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t subNo) const override;
     void GetGreenDataFields(terracore::GreenData &theGreenData) override;
     void WriteGreenDataFields(terracore::GreenData &theGreenData) override;
 
-    controls::NumberBox *Box() const;
-
 private:
     controls::NumberBox *m_box;
-    Getter m_get;
-    Setter m_set;
+    NumericDesign::Getter m_get;
+    NumericDesign::Setter m_set;
 };
 
 } // namespace slopepick

@@ -1,10 +1,13 @@
 #include "PanelLook.h"
 
+#include "Document.h"
+
 #include <fixes/Fixes.h>
 
 #include <controls/DesignFont.h>
-#include <controls/FlatButton.h>
 #include <controls/Units.h>
+
+#include <automation/Error.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -43,7 +46,7 @@ QString ElementName(const QString &arrayName, int index)
 void RaiseNoSuchElement(const QString &arrayName, int index)
 {
     const QString text = u"コントロール配列の要素 %1 は存在しません。"_s.arg(ElementName(arrayName, index));
-    automation::Raise(automation::errors::RunTime(340), u"Slopepick"_s.toStdU16String(),
+    automation::Raise(automation::errors::ControlArrayElementDoesNotExist, std::u16string(ErrorSource),
                       text.toStdU16String());
 }
 
@@ -57,21 +60,6 @@ void SetupPanel(QWidget *panel, int widthTwips, int heightTwips)
     palette.setColor(QPalette::Window, ButtonFaceColor());
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
-}
-
-controls::FlatButton *MakePointButton(QWidget *panel)
-{
-    auto *button = new controls::FlatButton(panel);
-    button->setObjectName(u"PointButton"_s);
-    button->SetCaption(u"Point"_s);
-    button->setFont(controls::PGothicFont(9));
-    button->SetForeColor(PointTextColor);
-    button->SetHoverForeColor(PointTextColor);
-    button->SetBackColor(PointBackColor);
-    button->SetHoverBackColor(PointPressedBackColor);
-    button->SetBorder(controls::FlatButton::BorderStyle::Popup);
-    controls::SetGeometryTwips(button, 0, 0, 525, 255);
-    return button;
 }
 
 QString PointToolTip()

@@ -1,51 +1,32 @@
 #pragma once
 
 // What the work panels share in their look: the fonts, the colours, the
-// "Point" button, labels, frames and option buttons placed in twips, and the
-// errors of a missing document and of a control a panel does not have.
-
-#include <automation/Error.h>
+// tool tip of the "Point" button, labels, frames and option buttons placed in twips, and the
+// error of a control a panel does not have.
 
 #include <QColor>
 #include <QString>
-
-#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
 
-namespace controls {
-class FlatButton;
-}
-
 namespace slopepick::look {
 
 /// Point size of labels, frames and option buttons.
 inline constexpr double TextPoints = 11.25;
-/// Point size of the panels' own font and of the "Point" button.
+/// Point size of the panels' own font.
 inline constexpr double PanelPoints = 9;
 
 inline const QColor FrameCaptionColor{0, 0, 192};
 inline const QColor QuestionColor{0, 0, 160};
 inline const QColor TextColor{0, 0, 0};
 inline const QColor SelectedBackColor{208, 224, 255};
-inline const QColor PointBackColor{224, 128, 0};
-inline const QColor PointPressedBackColor{240, 160, 0};
-inline const QColor PointTextColor{255, 255, 255};
 
 /// The system's button face: the panels' background and that of a picture
 /// box that is not highlighted.
 QColor ButtonFaceColor();
-
-/// The object behind a reference, or "object variable not set".
-template <class T> T &Need(const std::shared_ptr<T> &object)
-{
-    if (!object)
-        automation::Raise(automation::errors::ObjectVariableNotSet, u"Slopepick");
-    return *object;
-}
 
 /// The name of element `index` of a control array: "SoilTypeOptionButton(4)".
 QString ElementName(const QString &arrayName, int index);
@@ -57,9 +38,6 @@ QString ElementName(const QString &arrayName, int index);
 /// Fixed size (twips), the panel font and the button-face background.
 void SetupPanel(QWidget *panel, int widthTwips, int heightTwips);
 
-/// The "Point" button at the top-left corner, 525 × 255 twips, without a
-/// tool tip (SetGreenData gives it one).
-controls::FlatButton *MakePointButton(QWidget *panel);
 /// The tool tip of every "Point" button, from this library's fixed texts
 /// (filled on first use).
 QString PointToolTip();

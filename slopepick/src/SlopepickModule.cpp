@@ -1,7 +1,7 @@
 #include "SlopepickModule.h"
 
+#include "Document.h"
 #include "JudgeTitles.h"
-#include "PanelLook.h"
 
 #include <terracore/GreenData.h>
 
@@ -46,7 +46,7 @@ std::int32_t GetFillMaterialGroup(SoilType aSoilType)
 
 bool IsTurfWork(const terracore::GreenData &theGreenData)
 {
-    const std::int16_t id = look::Need(theGreenData.VegetationWorkInfo()).VegetationWorkID();
+    const std::int16_t id = document::WorkInfoOf(theGreenData).VegetationWorkID();
     return id == static_cast<std::int16_t>(terracore::VegetationWorkID::Sujisibakou) ||
            id == static_cast<std::int16_t>(terracore::VegetationWorkID::Harisibakou);
 }

@@ -1,5 +1,6 @@
 #include "Work13Form.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
 #include "PanelLook.h"
 #include "choice/SoilOptions.h"
@@ -41,7 +42,7 @@ WeatherOffer OfferedWeather(std::int16_t subNo, int soil)
 
 std::int32_t StoredWeather(const terracore::GreenData &theGreenData)
 {
-    return static_cast<std::int32_t>(look::Need(theGreenData.VegetationWorkInfo()).WeatherType());
+    return static_cast<std::int32_t>(document::WorkInfoOf(theGreenData).WeatherType());
 }
 
 } // namespace
@@ -59,7 +60,6 @@ Work13Form::Work13Form(QWidget *parent)
                       {.caption = u"風化の程度"_s, .widthTwips = 4455, .heightTwips = 1995, .advice = 7}),
       d(std::make_unique<Private>(this))
 {
-    setObjectName(u"Work13Form"_s);
     choice::AddSoilFrameInColumns(this, Soils(), 45, 300, 2640, 1635, {120, 1350, 330, 420, 1215, 300});
     QGroupBox *frame = look::MakeFrame(this, u"WeatherFrame"_s, u"風化の程度"_s, 2745, 300, 1665, 1635);
     const QString grades[WeatherOptionCount] = {u"新鮮"_s, u"亀裂面風化"_s, u"弱風化"_s, u"強風化"_s};
@@ -100,8 +100,8 @@ void Work13Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 void Work13Form::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
     // Both parts are looked up before anything is written.
-    auto &info = look::Need(theGreenData.VegetationWorkInfo());
-    look::Need(theGreenData.SiteCondition());
+    auto &info = document::WorkInfoOf(theGreenData);
+    document::SiteOf(theGreenData);
     SoilChoicePanel::WriteGreenDataFields(theGreenData);
     const int weather = d->weathers->SelectedIndex();
     if (weather >= 0)

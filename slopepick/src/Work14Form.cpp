@@ -2,27 +2,18 @@
 
 #include "OptionGroup.h"
 #include "SlopepickModule.h"
-#include "choice/PictureBoxArray.h"
-#include "choice/SoilOptions.h"
 
 using namespace Qt::StringLiterals;
 
 namespace slopepick {
 
-class Work14Form::Private
-{
-public:
-    choice::PictureBoxArray groups{u"SoliTypePictureBox"_s};
-};
-
 Work14Form::Work14Form(QWidget *parent)
-    : SoilChoicePanel(parent, {.caption = u"岩質"_s, .widthTwips = 5400, .heightTwips = 1380, .advice = 10}),
-      d(std::make_unique<Private>())
+    : SoilGroupPanel(parent, {.caption = u"岩質"_s, .widthTwips = 5400, .heightTwips = 1380, .advice = 10},
+                     u"SoliTypePictureBox"_s)
 {
-    setObjectName(u"Work14Form"_s);
-    choice::AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
-    d->groups.Add(this, u"礫質土"_s, 3375, 90, 1965, 555);
-    d->groups.Add(this, u"礫質土以外"_s, 3375, 735, 1965, 555);
+    AddSoilFrameOnTheLeft();
+    AddGroupBox(u"礫質土"_s, 3375, 90, 1965, 555);
+    AddGroupBox(u"礫質土以外"_s, 3375, 735, 1965, 555);
 }
 
 Work14Form::~Work14Form() = default;
@@ -37,9 +28,9 @@ std::int16_t Work14Form::AdviceNumber() const
     return SubNo() == 1 ? 5 : 10;
 }
 
-void Work14Form::SoilClicked(int soil)
+int Work14Form::GroupOf(terracore::SoilType soil) const
 {
-    d->groups.HighlightOnly(SlopepickModule::IsSoil(static_cast<terracore::SoilType>(soil + 1)) ? 0 : 1);
+    return SlopepickModule::IsSoil(soil) ? 0 : 1;
 }
 
 } // namespace slopepick

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "choice/SoilChoicePanel.h"
-
-#include <memory>
+#include "choice/SoilGroupPanel.h"
 
 namespace slopepick {
 
 /// Asks the soil or rock (SiteCondition.SoilType) and shows whether it counts
 /// as gravelly soil (礫質土) or not (礫質土以外). Its "Point" button opens
 /// advice 5 for subNo 1 and advice 10 otherwise.
-class Work14Form : public choice::SoilChoicePanel
+class Work14Form : public choice::SoilGroupPanel
 {
     Q_OBJECT
 
@@ -23,12 +21,8 @@ public:
     std::int16_t AdviceNumber() const override;
 
 protected:
-    /// Highlights "礫質土" for the three soils and "礫質土以外" for the rocks.
-    void SoilClicked(int soil) override;
-
-private:
-    class Private;
-    std::unique_ptr<Private> const d;
+    /// "礫質土" for the three soils, "礫質土以外" for the rocks.
+    int GroupOf(terracore::SoilType soil) const override;
 };
 
 } // namespace slopepick

@@ -3,7 +3,6 @@
 #include "OptionGroup.h"
 #include "PanelLook.h"
 #include "SlopepickModule.h"
-#include "choice/PictureBoxArray.h"
 #include "choice/SoilOptions.h"
 
 #include <QGroupBox>
@@ -28,18 +27,10 @@ bool IsRock(int soil)
 }
 } // namespace
 
-class Work15Form::Private
-{
-public:
-    choice::PictureBoxArray materials{u"SoilTypePictureBox"_s};
-};
-
 Work15Form::Work15Form(QWidget *parent)
-    : SoilChoicePanel(parent,
-                      {.caption = u"盛土材質"_s, .widthTwips = 3990, .heightTwips = 1680, .advice = 9}),
-      d(std::make_unique<Private>())
+    : SoilGroupPanel(parent, {.caption = u"盛土材質"_s, .widthTwips = 3990, .heightTwips = 1680, .advice = 9},
+                     u"SoilTypePictureBox"_s)
 {
-    setObjectName(u"Work15Form"_s);
     QGroupBox *frame = look::MakeFrame(this, u"SoilTypeFrame"_s, u"土質"_s, 600, 0, FrameWidth, 1620);
     // The three soils stand on the left, crushed rock below them. Soft and
     // hard rock are no fill material: disabled, they lie beyond the frame's
@@ -53,8 +44,8 @@ Work15Form::Work15Form(QWidget *parent)
         option->setEnabled(!IsRock(i));
     }
     // General soil beside the three soils, crushed rock beside its option.
-    d->materials.Add(this, u"一般的土質"_s, 2280, 270, 1650, 930);
-    d->materials.Add(this, u"岩砕ズリ"_s, 2280, 1245, 1650, 360);
+    AddGroupBox(u"一般的土質"_s, 2280, 270, 1650, 930);
+    AddGroupBox(u"岩砕ズリ"_s, 2280, 1245, 1650, 360);
 }
 
 Work15Form::~Work15Form() = default;
@@ -65,18 +56,15 @@ bool Work15Form::IsCorrectValue() const
     return soil >= 0 && !IsRock(soil);
 }
 
-void Work15Form::SoilClicked(int soil)
+int Work15Form::GroupOf(terracore::SoilType soil) const
 {
-    switch (SlopepickModule::GetFillMaterialGroup(static_cast<terracore::SoilType>(soil + 1))) {
+    switch (SlopepickModule::GetFillMaterialGroup(soil)) {
     case 2:
-        d->materials.HighlightOnly(0);
-        break;
+        return 0;
     case 1:
-        d->materials.HighlightOnly(1);
-        break;
+        return 1;
     default:
-        d->materials.HighlightOnly(-1);
-        break;
+        return -1;
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "choice/SoilChoicePanel.h"
-
-#include <memory>
+#include "choice/SoilGroupPanel.h"
 
 namespace slopepick {
 
@@ -10,7 +8,7 @@ namespace slopepick {
 /// crushed rock (岩砕ズリ), shown as general soil (一般的土質) or crushed rock.
 /// Soft and hard rock cannot be chosen; a stored one is shown but is no valid
 /// answer. Its "Point" button opens advice 9.
-class Work15Form : public choice::SoilChoicePanel
+class Work15Form : public choice::SoilGroupPanel
 {
     Q_OBJECT
 
@@ -22,13 +20,9 @@ public:
     bool IsCorrectValue() const override;
 
 protected:
-    /// Highlights "一般的土質" for the soils and "岩砕ズリ" for crushed rock;
-    /// soft and hard rock leave both plain.
-    void SoilClicked(int soil) override;
-
-private:
-    class Private;
-    std::unique_ptr<Private> const d;
+    /// "一般的土質" for the soils, "岩砕ズリ" for crushed rock; neither for
+    /// soft and hard rock.
+    int GroupOf(terracore::SoilType soil) const override;
 };
 
 } // namespace slopepick

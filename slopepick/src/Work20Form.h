@@ -1,15 +1,13 @@
 #pragma once
 
-#include "choice/SoilChoicePanel.h"
-
-#include <memory>
+#include "choice/SoilGroupPanel.h"
 
 namespace slopepick {
 
 /// Asks the soil or rock (SiteCondition.SoilType) and shows its family:
 /// sandy (砂質系, the left box) or cohesive (粘性系, the right box). Every
 /// answer, also none, is valid. Its "Point" button opens advice 6.
-class Work20Form : public choice::SoilChoicePanel
+class Work20Form : public choice::SoilGroupPanel
 {
     Q_OBJECT
 
@@ -18,12 +16,8 @@ public:
     ~Work20Form() override;
 
 protected:
-    /// Highlights "粘性系" for cohesive soil and "砂質系" for the sandy family.
-    void SoilClicked(int soil) override;
-
-private:
-    class Private;
-    std::unique_ptr<Private> const d;
+    /// "粘性系" for cohesive soil, "砂質系" for the sandy family.
+    int GroupOf(terracore::SoilType soil) const override;
 };
 
 } // namespace slopepick

@@ -1,5 +1,6 @@
 #include "Work3Form.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
 #include "PanelLook.h"
 
@@ -65,7 +66,7 @@ SignType Work3Form::SignB() const
 
 void Work3Form::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.VegetationWorkInfo());
+    document::WorkInfoOf(theGreenData);
 }
 
 void Work3Form::ApplySubNo(std::int16_t subNo)
@@ -88,7 +89,7 @@ void Work3Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 
     // A document without a comparison has no answer to show, also while the
     // panel has no variant yet.
-    const SignType sign = look::Need(theGreenData.VegetationWorkInfo()).CrackIntervalSign();
+    const SignType sign = document::WorkInfoOf(theGreenData).CrackIntervalSign();
     if (sign == SignType::None)
         return;
     if (sign == m_signA)
@@ -99,7 +100,7 @@ void Work3Form::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void Work3Form::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    terracore::VegetationWorkInfo &work = look::Need(theGreenData.VegetationWorkInfo());
+    terracore::VegetationWorkInfo &work = document::WorkInfoOf(theGreenData);
     work.SetCrackIntervalNumeric(m_threshold);
     if (m_options->IsSelected(0))
         work.SetCrackIntervalSign(m_signA);

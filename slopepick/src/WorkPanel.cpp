@@ -1,7 +1,9 @@
 #include <slopepick/WorkPanel.h>
 
+#include "Document.h"
 #include "PanelLook.h"
-#include "TipcardForm.h"
+
+#include <advicewindow/PointButton.h>
 
 #include <fixes/Fixes.h>
 
@@ -32,19 +34,9 @@ WorkPanel::WorkPanel(QWidget *parent, Design design)
     : QWidget(parent), d(std::make_unique<Private>(std::move(design)))
 {
     look::SetupPanel(this, d->design.widthTwips, d->design.heightTwips);
-    if (d->design.advice != 0) {
-        d->pointButton = look::MakePointButton(this);
-        connect(d->pointButton, &controls::FlatButton::clicked, this, [this] {
-            // The advice library holds every number a panel opens; should one
-            // be missing, the click shows nothing rather than failing inside
-            // the event loop.
-            try {
-                mixview::TipcardForm form(window());
-                form.ShowTipcard(AdviceNumber());
-            } catch (const automation::Error &) {
-            }
-        });
-    }
+    if (d->design.advice != 0)
+        d->pointButton =
+            advicewindow::MakePointButton(this, u"PointButton"_s, 0, 0, [this] { return AdviceNumber(); });
 }
 
 WorkPanel::~WorkPanel() = default;
@@ -57,7 +49,7 @@ QString WorkPanel::Caption() const
 void WorkPanel::SetGreenData(std::shared_ptr<terracore::GreenData> theGreenData, std::int16_t subNo)
 {
     if (d->design.readsDocument) {
-        look::Need(theGreenData);
+        automation::Require(theGreenData, ErrorSource);
         CheckGreenData(*theGreenData, subNo);
         d->greenData = std::move(theGreenData);
     }
@@ -72,7 +64,7 @@ void WorkPanel::SetGreenDataFields()
 {
     if (!d->design.writesDocument)
         return;
-    WriteGreenDataFields(look::Need(d->greenData));
+    WriteGreenDataFields(automation::Require(d->greenData, ErrorSource));
 }
 
 bool WorkPanel::IsCorrectValue() const
@@ -111,25 +103,6 @@ std::int16_t WorkPanel::SubNo() const
 controls::FlatButton *WorkPanel::PointButton() const
 {
     return d->pointButton;
-}
-
-QStringList WorkPanelNames()
-{
-    return {u"Work1Form"_s,  u"Work2Form"_s,  u"Work3Form"_s,  u"Work9Form"_s,  u"Work10Form"_s,
-            u"Work11Form"_s, u"Work12Form"_s, u"Work13Form"_s, u"Work14Form"_s, u"Work15Form"_s,
-            u"Work16Form"_s, u"Work17Form"_s, u"Work18Form"_s, u"Work19Form"_s, u"Work20Form"_s,
-            u"Work90Form"_s, u"Work91Form"_s};
-}
-
-WorkPanel *CreateWorkPanel(QStringView name, QWidget *parent)
-{
-    QWidget *widget = controls::CreateControl(QString(u"Slopepick."_s + name), parent);
-    auto *panel = qobject_cast<WorkPanel *>(widget);
-    if (!panel) {
-        delete widget;
-        automation::Raise(automation::errors::CannotCreateObject, u"Slopepick"_s.toStdU16String());
-    }
-    return panel;
 }
 
 } // namespace slopepick

@@ -3,9 +3,8 @@
 // initialiser, still has empty texts in the reference panels after a work
 // panel has filled its copy.
 
+#include <mixview/Mixview.h>
 #include <slopepick/Slopepick.h>
-
-#include <mixview/RefferenceCForm.h>
 
 #include "MixviewSamples.h"
 
@@ -30,9 +29,9 @@ TEST(OwnFixedTextsTest, TheCrackIntervalPanelFillsOnlyItsLibrarysTexts)
     work->SetGreenData(design, 1);
     EXPECT_EQ(work->findChild<QRadioButton *>(u"CrackIntervalOptionButton(0)"_s)->text(), u"10cm未満"_s);
 
-    mixview::RefferenceCForm reference;
-    reference.DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
-    EXPECT_EQ(reference.findChild<QLabel *>(u"SoilTypeLabel"_s)->text(), QString());
+    std::unique_ptr<mixview::ReferencePanel> reference(mixview::CreateReferencePanel(u"RefferenceCForm"));
+    reference->DispRefference(1, design, mixview::sample::MakePropertiesList(plants));
+    EXPECT_EQ(reference->findChild<QLabel *>(u"SoilTypeLabel"_s)->text(), QString());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SlopepickModule.h"
+#include "WorkPanelTable.h"
 
 #include <terracore/GreenData.h>
 
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -94,22 +96,28 @@ INSTANTIATE_TEST_SUITE_P(Questions, JudgeTitleTest,
                                            TitleCase{3, 2, u"亀裂間隔"_s}, TitleCase{3, 3, u"岩の亀裂間隔"_s},
                                            TitleCase{3, 6, u"岩の亀裂間隔"_s}));
 
-// Every other question has a title of its own, whatever its variant.
-TEST(JudgeTitleTest, EveryOtherQuestionHasATitle)
+// The question of every other panel of the library has a title of its own,
+// whatever its variant.
+TEST(JudgeTitleTest, EveryOtherPanelsQuestionHasATitle)
 {
-    for (std::int16_t no : {1, 2, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 90, 91}) {
-        const QString title = GetJudgeTitle({no, 1, 0});
-        EXPECT_FALSE(title.isEmpty()) << no;
-        EXPECT_EQ(GetJudgeTitle({no, 5, 0}), title) << no;
+    const std::int16_t titledByVariant[] = {3, 14}; // the rows of JudgeTitleTest above
+    for (const slopepick::WorkPanelRow &row : slopepick::WorkPanelTable()) {
+        if (std::find(std::begin(titledByVariant), std::end(titledByVariant), row.number) !=
+            std::end(titledByVariant))
+            continue;
+        const QString title = GetJudgeTitle({row.number, 1, 0});
+        EXPECT_FALSE(title.isEmpty()) << row.number;
+        EXPECT_EQ(GetJudgeTitle({row.number, 5, 0}), title) << row.number;
     }
     EXPECT_EQ(GetJudgeTitle({11, 0, 0}), u"浸食を受けやすいか"_s);
+    EXPECT_EQ(GetJudgeTitle({91, 0, 0}), u"勾配修正または緑化目標の変更を検討する"_s);
 }
 
 TEST(JudgeTitleTest, AQuestionWithoutATitleIsAnError)
 {
     for (std::int16_t no : {0, 4, 8, 21, 89, -1}) {
         const automation::Error error = testsupport::RaisedBy([&] { GetJudgeTitle({no, 0, 0}); });
-        EXPECT_EQ(error.Number(), automation::errors::RunTime(326)) << no;
+        EXPECT_EQ(error.Number(), automation::errors::ResourceNotFound) << no;
         EXPECT_FALSE(error.Description().empty()) << no;
     }
 }

@@ -7,7 +7,7 @@ namespace terracore {
 namespace {
 
 constexpr std::u16string_view Source = CombinationCalcTable::ErrorSource;
-constexpr automation::Currency Unset{automation::UnsetValue};
+using automation::UnsetCurrency;
 
 /// Adds up `result(row)` over the rows in order and stops with −999 at the
 /// first row whose result is unset; rows after it are not evaluated.
@@ -16,12 +16,12 @@ automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<Combination
                                    Result result)
 {
     if (detail::CountOf(rows.size(), Source) == 0)
-        return Unset;
+        return UnsetCurrency;
     automation::Currency sum{0};
     for (const auto &row : rows) {
         const automation::Currency w = result(detail::Require(row, Source));
-        if (w == Unset)
-            return Unset;
+        if (w == UnsetCurrency)
+            return UnsetCurrency;
         detail::Calculating(Source, [&sum, w] { sum += w; });
     }
     return sum;
@@ -32,7 +32,7 @@ automation::Currency SumUntilUnset(const std::vector<std::shared_ptr<Combination
 automation::Currency CombinationCalcTable::TotalA() const
 {
     if (Count() == 0)
-        return Unset;
+        return UnsetCurrency;
     automation::Currency sum{0};
     for (const auto &row : Elements()) {
         const automation::Currency a = detail::Require(row, Source).A();

@@ -11,12 +11,12 @@ namespace terracore {
 namespace {
 
 constexpr std::u16string_view Source = u"CombinationElement";
-constexpr automation::Currency Unset{automation::UnsetValue};
+using automation::UnsetCurrency;
 
 /// A divisor factor is usable when it is set and not 0.
 bool IsUsableFactor(automation::Currency factor)
 {
-    return factor != Unset && factor != automation::Currency{0};
+    return factor != UnsetCurrency && factor != automation::Currency{0};
 }
 
 bool AllUsable(std::initializer_list<automation::Currency> factors)
@@ -31,7 +31,7 @@ bool AllUsable(std::initializer_list<automation::Currency> factors)
 automation::Currency RoundedQuotient(automation::Currency a, double product)
 {
     if (product == 0.0)
-        return Unset;
+        return UnsetCurrency;
     const double quotient = a.ToDouble() / product;
     return detail::Calculating(Source, [quotient] { return automation::RoundToPlaces(quotient, 2); });
 }
@@ -62,16 +62,16 @@ void CombinationElement::Copy(const std::shared_ptr<CombinationElement> &element
 
 automation::Variant CombinationElement::GetWm2WithoutDepth() const
 {
-    if (m_a == Unset || !AllUsable({m_c, m_d, m_e, m_f, m_g}))
-        return automation::Variant(Unset);
+    if (m_a == UnsetCurrency || !AllUsable({m_c, m_d, m_e, m_f, m_g}))
+        return automation::Variant(UnsetCurrency);
     const double product = m_c.ToDouble() * m_d.ToDouble() * m_e.ToDouble() * m_f.ToDouble() * m_g.ToDouble();
     return automation::Variant(RoundedQuotient(m_a, product));
 }
 
 automation::Currency CombinationElement::GetWm2() const
 {
-    if (m_a == Unset || !AllUsable({m_b, m_c, m_d, m_e, m_f, m_g}))
-        return Unset;
+    if (m_a == UnsetCurrency || !AllUsable({m_b, m_c, m_d, m_e, m_f, m_g}))
+        return UnsetCurrency;
     const double product =
         m_c.ToDouble() * m_b.ToDouble() * m_d.ToDouble() * m_e.ToDouble() * m_f.ToDouble() * m_g.ToDouble();
     return RoundedQuotient(m_a, product);
@@ -80,8 +80,8 @@ automation::Currency CombinationElement::GetWm2() const
 automation::Currency CombinationElement::GetWm3(const automation::Variant &aMaterialThickness) const
 {
     const automation::Currency w = GetWm2();
-    if (w == Unset)
-        return Unset;
+    if (w == UnsetCurrency)
+        return UnsetCurrency;
     return detail::Calculating(Source, [w, &aMaterialThickness] {
         const automation::Variant perCubicMetre = automation::Variant(w * automation::Currency{100});
         return (perCubicMetre / aMaterialThickness).ToCurrency();

@@ -16,13 +16,8 @@ namespace terracore::detail {
 /// Raises the run-time error `number` (with its platform text) from `source`.
 [[noreturn]] void RaiseFrom(std::int32_t number, std::u16string_view source);
 
-/// The object itself; "object variable not set" when there is none.
-template <class T> T &Require(const std::shared_ptr<T> &object, std::u16string_view source)
-{
-    if (!object)
-        RaiseFrom(automation::errors::ObjectVariableNotSet, source);
-    return *object;
-}
+/// The object itself; "object variable not set" from `source` when there is none.
+using automation::Require;
 
 /// A new object of the class, with its initial values, into which `original` is copied.
 template <class T> std::shared_ptr<T> MakeClone(const T &original)

@@ -13,11 +13,11 @@
 using automation::Currency;
 using automation::Variant;
 namespace errors = automation::errors;
+using automation::UnsetCurrency;
 using terracore::CombinationCalcTable;
 using terracore::CombinationElement;
 using terracore::testing::ExpectError;
 using terracore::testing::Money;
-using terracore::testing::Unset;
 
 namespace {
 
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Factors, Wm2Test, ::testing::ValuesIn(Wm2Cases),
 TEST(CombinationElementTest, NewRowGivesUnsetEverywhere)
 {
     const CombinationElement row;
-    EXPECT_EQ(row.GetWm2(), Unset);
-    EXPECT_EQ(row.GetWm2WithoutDepth(), Variant(Unset));
-    EXPECT_EQ(row.GetWm3(Variant(std::int16_t{5})), Unset);
+    EXPECT_EQ(row.GetWm2(), UnsetCurrency);
+    EXPECT_EQ(row.GetWm2WithoutDepth(), Variant(UnsetCurrency));
+    EXPECT_EQ(row.GetWm3(Variant(std::int16_t{5})), UnsetCurrency);
 }
 
 TEST(CombinationElementTest, GerminatingDepthHasNoInfluence)
@@ -234,7 +234,7 @@ TEST_P(Wm3Test, DividesTheRoundedWm2ByTheThickness)
 TEST_P(Wm3Test, UnsetRowGivesUnsetWhateverTheThickness)
 {
     const CombinationElement row;
-    EXPECT_EQ(row.GetWm3(GetParam().thickness), Unset);
+    EXPECT_EQ(row.GetWm3(GetParam().thickness), UnsetCurrency);
 }
 
 const Wm3Case Wm3Cases[] = {
@@ -354,7 +354,7 @@ TEST(CombinationCalcTableTest, WithoutDepthTotalIgnoresB)
     CombinationCalcTable table;
     table.Add(Row(Sample));
     table.Add(Row({u"100", u"0", u"1", u"1", u"0.8", u"500", u"0.9"}));
-    EXPECT_EQ(table.TotalWm2(), Unset);
+    EXPECT_EQ(table.TotalWm2(), UnsetCurrency);
     EXPECT_EQ(table.TotalWm2WithoutDepth(), Money(u"0.56"));
 }
 
@@ -365,16 +365,16 @@ TEST(CombinationCalcTableTest, StopsAtTheFirstUnsetRowWithoutEvaluatingLaterRows
     table.Add(RowOf(u"1"));
     table.AddNew();
     table.Add(Row({u"900000000000000", u"0.0001", u"0.0001", u"1", u"1", u"1", u"1"}));
-    EXPECT_EQ(table.TotalWm2(), Unset);
-    EXPECT_EQ(table.TotalWm2WithoutDepth(), Unset);
-    EXPECT_EQ(table.TotalWm3(Money(u"5")), Unset);
+    EXPECT_EQ(table.TotalWm2(), UnsetCurrency);
+    EXPECT_EQ(table.TotalWm2WithoutDepth(), UnsetCurrency);
+    EXPECT_EQ(table.TotalWm3(Money(u"5")), UnsetCurrency);
 }
 
 TEST(CombinationCalcTableTest, TotalsAreRecomputedAtEveryRequest)
 {
     CombinationCalcTable table;
     const auto row = table.AddNew();
-    EXPECT_EQ(table.TotalWm2(), Unset);
+    EXPECT_EQ(table.TotalWm2(), UnsetCurrency);
     Fill(*row, Sample);
     EXPECT_EQ(table.TotalWm2(), Money(u"0.56"));
     row->SetA(Money(u"200"));

@@ -8,9 +8,9 @@
 #include <vector>
 
 namespace errors = automation::errors;
+using automation::UnsetCurrency;
 using terracore::testing::ExpectError;
 using terracore::testing::Money;
-using terracore::testing::Unset;
 using namespace terracore;
 
 namespace {
@@ -112,11 +112,11 @@ TEST(GreenDataTest, NewDocumentIsCompleteWithInitialValues)
     EXPECT_FALSE(doc.IsNaturalSuccession());
     EXPECT_FALSE(doc.IsUsePelora());
     EXPECT_EQ(doc.CombinationCalcTable()->Count(), 0);
-    EXPECT_EQ(doc.CombinationCalcTable()->TotalWm2(), Unset);
+    EXPECT_EQ(doc.CombinationCalcTable()->TotalWm2(), UnsetCurrency);
     EXPECT_EQ(doc.Materials()->Count(), 0);
     EXPECT_EQ(doc.UsedPlants()->Count(), 0);
     EXPECT_EQ(doc.PlantInfoForWorks()->Count(), 0);
-    EXPECT_EQ(doc.SiteCondition()->SlopePitch(), Unset);
+    EXPECT_EQ(doc.SiteCondition()->SlopePitch(), UnsetCurrency);
     EXPECT_EQ(doc.WorkInfo()->CreatedReportYM()->Year(), -999);
     EXPECT_EQ(doc.FoundationWorkInfo()->SelectionType(), FoundationWorksSelectionType::ReasonToWorks);
     EXPECT_TRUE(doc.ReportInfo()->VegetationManagement());

@@ -14,7 +14,7 @@ inline automation::Currency Money(std::u16string_view text)
     return automation::Currency::Parse(text);
 }
 
-inline const automation::Currency Unset{automation::UnsetValue};
+using automation::UnsetCurrency;
 
 using testsupport::ExpectError;
 

@@ -62,5 +62,7 @@ private:
 
 /// The value that marks a number not given yet.
 inline constexpr std::int32_t UnsetValue = -999;
+/// The same mark in a currency field.
+inline constexpr Currency UnsetCurrency{UnsetValue};
 
 } // namespace automation

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace automation {
 
@@ -33,6 +35,8 @@ constexpr std::int32_t PathFileAccessError = RunTime(75);
 constexpr std::int32_t PathNotFound = RunTime(76);
 constexpr std::int32_t ObjectVariableNotSet = RunTime(91);
 constexpr std::int32_t InvalidUseOfNull = RunTime(94);
+constexpr std::int32_t ResourceNotFound = RunTime(326);
+constexpr std::int32_t ControlArrayElementDoesNotExist = RunTime(340);
 constexpr std::int32_t CannotCreateObject = RunTime(429);
 /// The system's own numbers.
 constexpr std::int32_t SingleInstance = static_cast<std::int32_t>(0x800403E8u);
@@ -68,5 +72,14 @@ AUTOMATION_EXPORT std::u16string DefaultDescription(std::int32_t number);
 /// Throws Error(number, source, description).
 [[noreturn]] AUTOMATION_EXPORT void Raise(std::int32_t number, std::u16string source = {},
                                           std::u16string description = {});
+
+/// The object behind a reference; "object variable not set", raised from
+/// `source`, when there is none.
+template <class T> T &Require(const std::shared_ptr<T> &object, std::u16string_view source = {})
+{
+    if (!object)
+        Raise(errors::ObjectVariableNotSet, std::u16string(source));
+    return *object;
+}
 
 } // namespace automation

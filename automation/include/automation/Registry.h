@@ -42,15 +42,35 @@ AUTOMATION_EXPORT CreatedObject CreateObject(std::u16string_view progId);
 /// Creates an object and checks its class: type mismatch when it is another one.
 template <class T> std::shared_ptr<T> CreateObjectAs(std::u16string_view progId);
 
-template <class T> void RegisterCreatable(std::u16string progId)
+/// One class a library makes creatable: its class name (the identifier
+/// without the library's name) and its factory.
+struct CreatableClass
 {
-    RegisterClass(std::move(progId), [] { return CreatedObject{std::make_shared<T>(), typeid(T)}; });
+    std::u16string className;
+    ObjectFactory factory;
+};
+
+/// Class T, made by its default constructor.
+template <class T> CreatableClass Creatable(std::u16string className)
+{
+    return {std::move(className), [] { return CreatedObject{std::make_shared<T>(), typeid(T)}; }};
 }
 
-/// Registers its classes when the library that holds it is loaded.
-struct ClassRegistrar
+/// A library's classes, creatable as library + "." + class name while the
+/// library is loaded. Held as a static object of the library, it registers
+/// them when the library is loaded and withdraws them when it is unloaded
+/// (or the program ends), so that no factory of an unloaded library stays
+/// behind in the registry.
+class AUTOMATION_EXPORT ClassRegistration
 {
-    explicit ClassRegistrar(void (*registerAll)()) { registerAll(); }
+public:
+    ClassRegistration(std::u16string_view library, std::vector<CreatableClass> classes);
+    ~ClassRegistration();
+    ClassRegistration(const ClassRegistration &) = delete;
+    ClassRegistration &operator=(const ClassRegistration &) = delete;
+
+private:
+    std::vector<std::u16string> m_progIds;
 };
 
 [[noreturn]] AUTOMATION_EXPORT void RaiseTypeMismatchForCreate(std::u16string_view progId);

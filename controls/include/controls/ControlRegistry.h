@@ -2,13 +2,15 @@
 
 #include <controls/ControlsExport.h>
 
+#include <automation/Error.h>
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
+#include <vector>
 
 namespace controls {
 
@@ -34,11 +36,42 @@ CONTROLS_EXPORT QStringList RegisteredControls();
 /// automation::Error "cannot create object" (automation::errors::CannotCreateObject).
 CONTROLS_EXPORT QWidget *CreateControl(QStringView progId, QWidget *parent);
 
-/// Registers a control when the library that holds it is loaded:
-///   static const controls::ControlRegistrar reg(u"Mixview.FormulaW", [](QWidget *p) { ... });
-struct CONTROLS_EXPORT ControlRegistrar
+/// Creates the control registered under `progId` as a `T`; a control of
+/// another class is destroyed and raises "cannot create object" as an
+/// unknown identifier does.
+template <class T> T *CreateControlAs(QStringView progId, QWidget *parent)
 {
-    ControlRegistrar(QStringView progId, ControlFactory factory);
+    QWidget *control = CreateControl(progId, parent);
+    if (auto *typed = qobject_cast<T *>(control))
+        return typed;
+    delete control;
+    automation::Raise(automation::errors::CannotCreateObject, progId.toString().toStdU16String());
+}
+
+/// One control a library makes creatable: its class name (the identifier
+/// without the library's name) and its factory.
+struct CreatableControl
+{
+    QString className;
+    ControlFactory factory;
+};
+
+/// A library's controls, creatable as library + "." + class name while the
+/// library is loaded. Held as a static object of the library, it registers
+/// them when the library is loaded and withdraws them when it is unloaded
+/// (or the program ends), so that no factory of an unloaded library stays
+/// behind in the registry:
+///   const controls::ControlRegistration registration(u"Mixview", {{u"FormulaW"_s, ...}});
+class CONTROLS_EXPORT ControlRegistration
+{
+public:
+    ControlRegistration(QStringView library, std::vector<CreatableControl> controls);
+    ~ControlRegistration();
+    ControlRegistration(const ControlRegistration &) = delete;
+    ControlRegistration &operator=(const ControlRegistration &) = delete;
+
+private:
+    QStringList m_progIds;
 };
 
 } // namespace controls

@@ -14,9 +14,36 @@ QList<int> TipcardNumbers()
     return numbers;
 }
 
+namespace {
+
+constexpr QStringView Library = u"Tipcard";
+
+// "Tipcard12": the class name of an advice within the library.
+QString ClassName(int number)
+{
+    return u"Tipcard%1"_qs.arg(number);
+}
+
+std::vector<CreatableControl> AdviceControls()
+{
+    std::vector<CreatableControl> controls;
+    for (const tipcard::TipcardContent &content : tipcard::TipcardContents()) {
+        const int number = content.number;
+        controls.push_back({ClassName(number), [number](QWidget *parent) -> QWidget * {
+                                return new tipcard::TipcardCard(*tipcard::FindTipcard(number), parent);
+                            }});
+    }
+    return controls;
+}
+
+// The advice controls can be created as soon as the library is loaded.
+const ControlRegistration registration(Library, AdviceControls());
+
+} // namespace
+
 QString TipcardProgId(int number)
 {
-    return u"Tipcard.Tipcard%1"_qs.arg(number);
+    return Library.toString() + u'.' + ClassName(number);
 }
 
 QSize TipcardSizeTwips(int number)
@@ -24,22 +51,5 @@ QSize TipcardSizeTwips(int number)
     const tipcard::TipcardContent *content = tipcard::FindTipcard(number);
     return content ? QSize(content->widthTwips, content->heightTwips) : QSize();
 }
-
-namespace {
-
-void RegisterTipcards()
-{
-    for (const tipcard::TipcardContent &content : tipcard::TipcardContents()) {
-        const int number = content.number;
-        RegisterControl(TipcardProgId(number), [number](QWidget *parent) -> QWidget * {
-            return new tipcard::TipcardCard(*tipcard::FindTipcard(number), parent);
-        });
-    }
-}
-
-// The advice controls can be created as soon as the library is loaded.
-const bool s_registered = (RegisterTipcards(), true);
-
-} // namespace
 
 } // namespace controls

@@ -10,12 +10,14 @@
 // automation::Error "subscript out of range".
 
 #include <fixes/AdviceTextsInfo.h>
+#include <fixes/SeasonCorrectionRow.h>
 #include <fixes/Table.h>
 #include <fixes/ThicknessChoiceInfo.h>
 
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 // The tables are never exported: every library keeps its own.
 #define FIXES_LOCAL __attribute__((visibility("hidden")))
@@ -82,5 +84,13 @@ FIXES_LOCAL extern AdviceTextsInfo AdviceTexts;
 
 /// Index of the "Point" button tool tip in ButtonToolTip.
 inline constexpr std::int32_t PointButtonToolTip = 4;
+
+/// The guideline correction for sowing outside the suitable season, by works
+/// month, in the order of the year from March on; every month lies in one
+/// row. A fixed table like the others, yet filled from the start: it needs
+/// no InitFixes.
+FIXES_LOCAL std::span<const SeasonCorrectionRow> SeasonCorrections();
+/// The row of works month `month`; null for a month outside 1 to 12.
+FIXES_LOCAL const SeasonCorrectionRow *SeasonCorrectionOf(std::int16_t month);
 
 } // namespace fixes

@@ -65,10 +65,7 @@ int main(int argc, char **argv)
 
     // One initialiser before any reference panel is filled.
     controls::CreateControl(u"Mixview.MixviewIniter", &window)->hide();
-    auto *panel =
-        qobject_cast<mixview::ReferencePanel *>(controls::CreateControl(u"Mixview.RefferenceCForm", &window));
-    if (!panel)
-        return Fail("no C panel");
+    mixview::ReferencePanel *panel = mixview::CreateReferencePanel(u"RefferenceCForm", &window);
     layout->addWidget(panel);
     panel->DispRefference(1, design, plants);
     // 1:0.8 is 51.3°: 0.9 × 0.9 × 0.8 × 0.7 = 0.4536, shown as 0.45.

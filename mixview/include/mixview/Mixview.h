@@ -1,15 +1,9 @@
 #pragma once
 
-// Umbrella header of the reference panel library.
+// Umbrella header of the reference panel library. The panels A to G are
+// created by name (CreateReferencePanel) and used through ReferencePanel.
 #include <mixview/CombinationCalcModule.h>
 #include <mixview/FormulaW.h>
 #include <mixview/MathFuncs.h>
 #include <mixview/MixviewIniter.h>
 #include <mixview/ReferencePanel.h>
-#include <mixview/RefferenceAForm.h>
-#include <mixview/RefferenceBForm.h>
-#include <mixview/RefferenceCForm.h>
-#include <mixview/RefferenceDForm.h>
-#include <mixview/RefferenceEForm.h>
-#include <mixview/RefferenceFForm.h>
-#include <mixview/RefferenceGForm.h>

@@ -2,6 +2,8 @@
 
 #include <mixview/MixviewExport.h>
 
+#include <QStringList>
+#include <QStringView>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +19,8 @@ namespace mixview {
 /// What every reference panel shares: the call by which the host fills it
 /// and the three objects it keeps from the last call. A panel only reads
 /// the objects; it holds them until the next call or until it is destroyed.
+/// The host creates a panel by its class name (see CreateReferencePanel)
+/// and uses it through this class.
 class MIXVIEW_EXPORT ReferencePanel : public QWidget
 {
     Q_OBJECT
@@ -47,5 +51,14 @@ private:
     class MIXVIEW_NO_EXPORT Private;
     std::unique_ptr<Private> const d;
 };
+
+/// The class names of the library's panels, A to G ("RefferenceAForm" to
+/// "RefferenceGForm").
+MIXVIEW_EXPORT QStringList ReferencePanelNames();
+
+/// Creates the panel registered as "Mixview." + `name` (one of
+/// ReferencePanelNames) on `parent`; its object name is `name`. An unknown
+/// name raises automation::Error "cannot create object".
+MIXVIEW_EXPORT ReferencePanel *CreateReferencePanel(QStringView name, QWidget *parent = nullptr);
 
 } // namespace mixview

@@ -24,10 +24,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget screen;
     controls::CreateControl(QStringLiteral("Mixview.MixviewIniter"), &screen);
-    auto *panel = qobject_cast<mixview::RefferenceCForm *>(
-        controls::CreateControl(QStringLiteral("Mixview.RefferenceCForm"), &screen));
-    if (!panel)
-        return 1;
+    mixview::ReferencePanel *panel = mixview::CreateReferencePanel(u"RefferenceCForm", &screen);
 
     auto design = std::make_shared<terracore::GreenData>();
     design->SetBookType(terracore::BookType::Green);
@@ -42,20 +39,23 @@ int main(int argc, char **argv)
     if (result != QStringLiteral("0.45"))
         return 1;
 
-    // Every panel by its identifier, for one plant.
+    // Every panel of the library, for one plant; the registry creates them too.
     design->UsedPlants()->AddNew();
     design->CombinationCalcTable()->AddNew();
     design->VegetationWorkInfo()->SetVegetationWorkID(3);
     auto plants = std::make_shared<terracore::PlantPropertiesList>();
     plants->AddNew()->SetGrainPerGram(450);
-    for (const char *name : {"A", "B", "C", "D", "E", "F", "G"}) {
-        auto *any = qobject_cast<mixview::ReferencePanel *>(controls::CreateControl(
-            QStringLiteral("Mixview.Refference%1Form").arg(QLatin1StringView(name)), &screen));
+    const QStringList names = mixview::ReferencePanelNames();
+    if (names.size() != 7)
+        return 2;
+    for (const QString &name : names) {
+        auto *any = qobject_cast<mixview::ReferencePanel *>(
+            controls::CreateControl(QStringLiteral("Mixview.") + name, &screen));
         if (!any)
             return 2;
         any->DispRefference(1, design, plants);
     }
-    auto *f = screen.findChild<mixview::RefferenceFForm *>();
+    auto *f = screen.findChild<mixview::ReferencePanel *>(QStringLiteral("RefferenceFForm"));
     const QString grains = f->findChild<controls::SpreadGrid *>(QStringLiteral("ElementASpread"))->Text(2, 2);
     std::printf("F = [%s]\n", grains.toUtf8().constData());
     return grains == QStringLiteral("  450.0") ? 0 : 3;

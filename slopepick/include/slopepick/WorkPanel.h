@@ -61,7 +61,6 @@ public:
     /// The advice number the "Point" button opens; 0 for a panel without one.
     virtual std::int16_t AdviceNumber() const;
 
-protected:
     /// What a panel declares about itself.
     struct Design
     {
@@ -76,6 +75,7 @@ protected:
         bool writesDocument = true;
     };
 
+protected:
     WorkPanel(QWidget *parent, Design design);
 
     /// Raises the error of a stored value the panel cannot show, before the
@@ -98,11 +98,13 @@ private:
     std::unique_ptr<Private> const d;
 };
 
-/// The class names of the seventeen panels, in the order of their numbers.
+/// The class names of the library's panels ("Work1Form" to "Work91Form"),
+/// in the order of their numbers.
 SLOPEPICK_EXPORT QStringList WorkPanelNames();
 
-/// Creates the panel registered as "Slopepick." + `name` (for example
-/// "Work1Form") on `parent`. An unknown name raises "cannot create object".
+/// Creates the panel registered as "Slopepick." + `name` (one of
+/// WorkPanelNames) on `parent`; its object name is `name`. An unknown name
+/// raises automation::Error "cannot create object".
 SLOPEPICK_EXPORT WorkPanel *CreateWorkPanel(QStringView name, QWidget *parent = nullptr);
 
 } // namespace slopepick

@@ -1,7 +1,7 @@
 #include "SoilChoicePanel.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
-#include "PanelLook.h"
 #include "SoilOptions.h"
 #include "StoredChoice.h"
 
@@ -12,7 +12,7 @@ namespace slopepick::choice {
 namespace {
 std::int32_t StoredSoil(const terracore::GreenData &theGreenData)
 {
-    return static_cast<std::int32_t>(look::Need(theGreenData.SiteCondition()).SoilType());
+    return static_cast<std::int32_t>(document::SiteOf(theGreenData).SoilType());
 }
 } // namespace
 
@@ -41,7 +41,7 @@ void SoilChoicePanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void SoilChoicePanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    auto &site = look::Need(theGreenData.SiteCondition());
+    auto &site = document::SiteOf(theGreenData);
     const int selected = m_soils->SelectedIndex();
     if (selected >= 0)
         site.SetSoilType(static_cast<terracore::SoilType>(selected + 1));

@@ -1,11 +1,14 @@
 #include "TwoOptionPanel.h"
 
+#include "Document.h"
 #include "OptionGroup.h"
 #include "PanelLook.h"
 
 #include <terracore/GreenData.h>
 
 #include <QGroupBox>
+
+using namespace Qt::StringLiterals;
 
 namespace slopepick::choice {
 
@@ -19,14 +22,12 @@ constexpr int OptionInset = 180;
 } // namespace
 
 TwoOptionPanel::TwoOptionPanel(QWidget *parent, TwoOptionDesign design)
-    : WorkPanel(
-          parent,
-          {.caption = design.caption, .widthTwips = design.widthTwips, .heightTwips = design.heightTwips}),
-      m_design(std::move(design)), m_options(new OptionGroup(this, m_design.arrayName))
+    : WorkPanel(parent, design.panel), m_design(std::move(design)),
+      m_options(new OptionGroup(this, m_design.names + u"OptionButton"_s))
 {
-    const int frameWidth = m_design.widthTwips - 2 * FrameMargin;
-    QGroupBox *frame = look::MakeFrame(this, m_design.frameName, m_design.frameCaption, FrameMargin, 0,
-                                       frameWidth, m_design.heightTwips - FrameMargin);
+    const int frameWidth = m_design.panel.widthTwips - 2 * FrameMargin;
+    QGroupBox *frame = look::MakeFrame(this, m_design.names + u"Frame"_s, m_design.question, FrameMargin, 0,
+                                       frameWidth, m_design.panel.heightTwips - FrameMargin);
     const int half = frameWidth / 2;
     for (std::size_t i = 0; i < 2; ++i) {
         m_options->Add(frame, m_design.captions[i], OptionInset + static_cast<int>(i) * half, OptionTop,
@@ -43,12 +44,12 @@ bool TwoOptionPanel::IsCorrectValue() const
 
 void TwoOptionPanel::CheckGreenData(const terracore::GreenData &theGreenData, std::int16_t) const
 {
-    look::Need(theGreenData.VegetationWorkInfo());
+    document::WorkInfoOf(theGreenData);
 }
 
 void TwoOptionPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 {
-    const std::int32_t value = m_design.get(*theGreenData.VegetationWorkInfo());
+    const std::int32_t value = m_design.field.get(*theGreenData.VegetationWorkInfo());
     for (std::size_t i = 0; i < 2; ++i) {
         if (value == m_design.values[i]) {
             m_options->Select(static_cast<int>(i));
@@ -59,10 +60,10 @@ void TwoOptionPanel::GetGreenDataFields(terracore::GreenData &theGreenData)
 
 void TwoOptionPanel::WriteGreenDataFields(terracore::GreenData &theGreenData)
 {
-    auto &info = look::Need(theGreenData.VegetationWorkInfo());
+    auto &info = document::WorkInfoOf(theGreenData);
     const int selected = m_options->SelectedIndex();
     if (selected >= 0)
-        m_design.set(info, m_design.values[static_cast<std::size_t>(selected)]);
+        m_design.field.set(info, m_design.values[static_cast<std::size_t>(selected)]);
 }
 
 } // namespace slopepick::choice

@@ -173,7 +173,7 @@ TEST(Work9FormTest, ATargetBeyondTheBoxesIsRefusedAndChangesNothing)
         auto refused = NewDocument();
         refused->SetTargetType(static_cast<terracore::TargetType>(target));
         const automation::Error error = testsupport::RaisedBy([&] { panel->SetGreenData(refused, 0); });
-        EXPECT_EQ(error.Number(), automation::errors::RunTime(340)) << target;
+        EXPECT_EQ(error.Number(), automation::errors::ControlArrayElementDoesNotExist) << target;
         EXPECT_NE(QString::fromStdU16String(error.Description()).indexOf(u"TargetPictureBox"_s), -1)
             << target;
         EXPECT_EQ(HighlightedBoxes(*panel, u"TargetPictureBox"_s, 3), QList<int>{1}) << target;

@@ -171,7 +171,7 @@ TEST_P(SoilPanelTest, ASoilTypeBeyondTheOptionsIsRefusedAndChangesNothing)
         auto refused = NewDocument();
         refused->SiteCondition()->SetSoilType(static_cast<SoilType>(soil));
         const automation::Error error = testsupport::RaisedBy([&] { panel->SetGreenData(refused, 0); });
-        EXPECT_EQ(error.Number(), automation::errors::RunTime(340)) << soil;
+        EXPECT_EQ(error.Number(), automation::errors::ControlArrayElementDoesNotExist) << soil;
         EXPECT_NE(QString::fromStdU16String(error.Description()).indexOf(u"SoilTypeOptionButton"_s), -1)
             << soil;
         EXPECT_EQ(SelectedOptions(*panel, Soil, 6), QList<int>{1}) << soil;

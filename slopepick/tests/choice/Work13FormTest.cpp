@@ -202,7 +202,7 @@ TEST_P(Work13RefusedTest, AValueBeyondTheOptionsIsRefusedAndChangesNothing)
     refused->SiteCondition()->SetSoilType(static_cast<SoilType>(GetParam().soil));
     refused->VegetationWorkInfo()->SetWeatherType(static_cast<WeatherType>(GetParam().weather));
     const automation::Error error = testsupport::RaisedBy([&] { panel->SetGreenData(refused, 2); });
-    EXPECT_EQ(error.Number(), automation::errors::RunTime(340));
+    EXPECT_EQ(error.Number(), automation::errors::ControlArrayElementDoesNotExist);
     EXPECT_NE(QString::fromStdU16String(error.Description()).indexOf(GetParam().missing), -1)
         << automation::ToUtf8(error.Description());
     EXPECT_EQ(SelectedOptions(*panel, Soil, 6), QList<int>{4});

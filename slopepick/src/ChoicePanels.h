@@ -1,8 +1,0 @@
-#pragma once
-
-namespace slopepick {
-
-/// Registers the choice panels Work9Form to Work20Form.
-void RegisterChoicePanels();
-
-} // namespace slopepick
