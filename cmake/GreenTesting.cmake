@@ -6,9 +6,11 @@ file(MAKE_DIRECTORY ${GREEN_TEST_RUNTIME_DIR})
 file(CHMOD ${GREEN_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # The environment every test runs in: the offscreen platform, a fixed locale
-# and time zone, and the private runtime directory.
+# and time zone, the private runtime directory, and settings (greenhost's
+# recent files and window place) in the build tree, never the user's.
 set(GREEN_TEST_ENVIRONMENT
-  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=Asia/Tokyo XDG_RUNTIME_DIR=${GREEN_TEST_RUNTIME_DIR})
+  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=Asia/Tokyo XDG_RUNTIME_DIR=${GREEN_TEST_RUNTIME_DIR}
+  XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config)
 
 # green_add_test(<name> SOURCES ... LIBRARIES ... [WIDGET] [QT] [PROPERTIES <test properties>...])
 # One GoogleTest executable per unit, built with the project's defaults and

@@ -20,6 +20,8 @@ packages=(
   dbus xvfb
   # The design fonts are drawn with IPAPGothic and IPAGothic.
   fonts-ipafont-gothic
+  # Qt's own dialogs of greenhost (file dialogs, message boxes) in Japanese.
+  qt6-translations-l10n
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
