@@ -29,6 +29,10 @@ packages=(
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
+  # The Debian packages (debian/, scripts/test-packages.sh): debhelper builds
+  # them, lintian, desktop-file-validate and appstreamcli check them, GNU
+  # time measures what their build costs.
+  debhelper dpkg-dev lintian desktop-file-utils appstream time
 )
 
 missing=()
