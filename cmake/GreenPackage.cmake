@@ -157,10 +157,13 @@ endfunction()
 # the library's export header and so into every translation unit that
 # includes one of its headers, keeps a reference to a variable the library
 # defines: the host's own objects then refer to the library, and the linker
-# keeps it, with no link option of ours on the host's link line.
+# keeps it, with no link option of ours on the host's link line. Sources
+# compiled into another target with <NAME>_STATIC_DEFINE (a hidden copy) have
+# no library to keep and leave the reference out.
 function(green_link_anchor namespace name macro declaration_out definition_out)
+  string(REGEX REPLACE "_EXPORT$" "_STATIC_DEFINE" static_define ${macro})
   set(${declaration_out} "
-#ifdef __cplusplus
+#if defined(__cplusplus) && !defined(${static_define})
 namespace ${namespace}::linking {
 // Makes every program that includes a header of this library load it.
 ${macro} extern const char ${name}Library;
