@@ -142,6 +142,7 @@ void NumberBox::SetMaxValue(automation::Currency value)
 {
     d->maxValue = value;
     Update();
+    UpdateDescription();
 }
 
 int NumberBox::DecimalPlaces() const
@@ -156,7 +157,8 @@ void NumberBox::SetDecimalPlaces(int places)
     d->validator = new NumberValidator(this, d->places, d->minValue < automation::Currency(0));
     setValidator(d->validator);
     if (d->value)
-        setText(FormatValue(*d->value));
+        Show(*d->value);
+    UpdateDescription();
 }
 
 std::optional<automation::Currency> NumberBox::Value() const
@@ -166,10 +168,23 @@ std::optional<automation::Currency> NumberBox::Value() const
 
 void NumberBox::SetValue(automation::Currency value)
 {
-    d->value = value;
-    setText(FormatValue(value));
+    Show(value);
     Update();
     Q_EMIT ValueChanged();
+}
+
+void NumberBox::Show(automation::Currency value)
+{
+    // The box holds the number it shows, so that what it judges and hands
+    // back is what the user sees: 0.45 in a box of one place is 0.5.
+    const QString text = FormatValue(value);
+    d->value = NumberOf(text);
+    setText(text);
+}
+
+void NumberBox::UpdateDescription()
+{
+    setAccessibleDescription(FormatValue(d->minValue) + u'～' + FormatValue(d->maxValue));
 }
 
 void NumberBox::ClearValue()
@@ -206,7 +221,7 @@ void NumberBox::focusOutEvent(QFocusEvent *event)
 {
     // What the user typed is shown in the box's format once they leave it.
     if (d->value && isModified()) {
-        setText(FormatValue(*d->value));
+        Show(*d->value);
         setModified(false);
     }
     QLineEdit::focusOutEvent(event);

@@ -37,6 +37,10 @@ public:
     std::vector<int> rowHeights = std::vector<int>(4, -1); // twips, -1 = default
     QList<QRect> spans;                                    // (col, row, numCols, numRows)
     int frozenRows = 0;
+    int headerRows = 0;
+    int headerCols = 0;
+    int markedRow = 0;
+    bool sheetChanged = false; // size or spans changed since assistive technology was told
     int defaultColWidth = 1200;
     int defaultRowHeight = 225;
     bool showLines = true;
