@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace controls {
@@ -115,17 +117,20 @@ bool SpreadCellAccessible::isSelected() const
     return isValid() && m_grid->MarkedRow() == m_row;
 }
 
+// The headers of a cell are those of its whole column (row), the nearest
+// to the cell first: the most particular heading ("寒冷地") before the one
+// it stands under ("発生期待本数"). A heading cell in the cell's own row is
+// one of them, also when it is the cell itself, so that any cell of a row
+// gives the row's headers.
 QList<QAccessibleInterface *> SpreadCellAccessible::columnHeaderCells() const
 {
     QList<QAccessibleInterface *> headers;
     const SpreadGridAccessible *table = Table();
     if (!table || IsHeading())
         return headers;
-    for (int row = 1; row <= m_grid->HeaderRows() && row <= m_grid->MaxRows(); ++row) {
-        QAccessibleInterface *header = table->Cell(m_col, row);
-        if (!headers.contains(header))
+    for (int row = std::min(m_grid->HeaderRows(), m_grid->MaxRows()); row >= 1; --row)
+        if (QAccessibleInterface *header = table->Cell(m_col, row); !headers.contains(header))
             headers.append(header);
-    }
     return headers;
 }
 
@@ -135,13 +140,9 @@ QList<QAccessibleInterface *> SpreadCellAccessible::rowHeaderCells() const
     const SpreadGridAccessible *table = Table();
     if (!table || IsHeading())
         return headers;
-    // The heading columns left of the cell; a heading cell spanning to the
-    // cell's own column is the cell itself.
-    for (int col = 1; col <= m_grid->HeaderCols() && col < m_col && col <= m_grid->MaxCols(); ++col) {
-        QAccessibleInterface *header = table->Cell(col, m_row);
-        if (header != this && !headers.contains(header))
+    for (int col = std::min(m_grid->HeaderCols(), m_grid->MaxCols()); col >= 1; --col)
+        if (QAccessibleInterface *header = table->Cell(col, m_row); !headers.contains(header))
             headers.append(header);
-    }
     return headers;
 }
 

@@ -20,13 +20,13 @@ QAccessibleInterface *GridFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
-/// The texts of `cells` joined by spaces: what a screen reader says of
-/// several headers at once.
-QString JoinedNames(const QList<QAccessibleInterface *> &cells)
+/// The texts of headers listed nearest first, in reading order and joined
+/// by spaces: what a screen reader says of several headers at once.
+QString JoinedNames(const QList<QAccessibleInterface *> &headers)
 {
     QStringList names;
-    for (const QAccessibleInterface *cell : cells)
-        names.append(cell->text(QAccessible::Name));
+    for (const QAccessibleInterface *header : headers)
+        names.prepend(header->text(QAccessible::Name));
     return names.join(u' ');
 }
 
@@ -75,12 +75,14 @@ void SpreadGridAccessible::CellChanged(int col, int row)
 
 void SpreadGridAccessible::MarkedRowChanged(int before, int after)
 {
-    QAccessible::State selection;
-    selection.selected = true;
+    // Listeners hear of a cell's selection as a selection event (the
+    // platform bridges turn it into the cell's "selected" state).
     for (const auto &[cell, id] : m_cells) {
         if (cell.second != before && cell.second != after)
             continue;
-        QAccessibleStateChangeEvent event(QAccessible::accessibleInterface(id), selection);
+        QAccessibleEvent event(QAccessible::accessibleInterface(id), cell.second == after
+                                                                         ? QAccessible::SelectionAdd
+                                                                         : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
     QAccessibleEvent event(this, QAccessible::SelectionWithin);
@@ -200,26 +202,29 @@ QList<QAccessibleInterface *> SpreadGridAccessible::selectedCells() const
     return cells;
 }
 
+// Read from the sheet rather than from a cell: a cell of the row (column)
+// may be a span that begins in another one.
 QString SpreadGridAccessible::columnDescription(int column) const
 {
-    QAccessibleInterface *cell = cellAt(0, column);
-    if (!cell) {
-        // A table with no rows below its headings still has their texts.
-        if (column < 0 || column >= columnCount() || Grid()->HeaderRows() == 0)
-            return QString();
-        QList<QAccessibleInterface *> headers;
-        for (int row = 1; row <= std::min(Grid()->HeaderRows(), Grid()->MaxRows()); ++row)
-            if (QAccessibleInterface *header = Cell(column + 1, row); !headers.contains(header))
-                headers.append(header);
-        return JoinedNames(headers);
-    }
-    return JoinedNames(cell->tableCellInterface()->columnHeaderCells());
+    if (column < 0 || column >= columnCount())
+        return QString();
+    QList<QAccessibleInterface *> headers;
+    for (int row = std::min(Grid()->HeaderRows(), Grid()->MaxRows()); row >= 1; --row)
+        if (QAccessibleInterface *header = Cell(column + 1, row); !headers.contains(header))
+            headers.append(header);
+    return JoinedNames(headers);
 }
 
 QString SpreadGridAccessible::rowDescription(int row) const
 {
-    QAccessibleInterface *cell = cellAt(row, columnCount() - 1);
-    return cell ? JoinedNames(cell->tableCellInterface()->rowHeaderCells()) : QString();
+    if (row < 0 || row >= rowCount())
+        return QString();
+    QList<QAccessibleInterface *> headers;
+    for (int col = std::min(Grid()->HeaderCols(), Grid()->MaxCols()); col >= 1; --col)
+        if (QAccessibleInterface *header = Cell(col, Grid()->HeaderRows() + row + 1);
+            !headers.contains(header))
+            headers.append(header);
+    return JoinedNames(headers);
 }
 
 int SpreadGridAccessible::selectedColumnCount() const

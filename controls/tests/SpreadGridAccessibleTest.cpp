@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -56,7 +55,8 @@ TEST(SpreadGridAccessible, ReadsAsATableOfTheRowsBelowTheHeadings)
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->rowIndex(), 0);
     EXPECT_EQ(place->columnIndex(), 1);
-    EXPECT_EQ(Names(place->columnHeaderCells()), (QStringList{u"発生期待本数"_s, u"寒冷地"_s}));
+    // The nearest heading first: the one that tells the columns apart.
+    EXPECT_EQ(Names(place->columnHeaderCells()), (QStringList{u"寒冷地"_s, u"発生期待本数"_s}));
     EXPECT_EQ(Names(place->rowHeaderCells()), QStringList{u"ヤマハギ"_s});
     EXPECT_EQ(place->table(), table);
     EXPECT_EQ(rows->columnDescription(2), u"発生期待本数 温暖地"_s);
@@ -91,6 +91,7 @@ TEST(SpreadGridAccessible, ASpanReadsAsOneCellAtItsCorner)
     grid.SetText(1, 2, u"草地型"_s);
     grid.SetText(2, 2, u"主構成種"_s);
     grid.SetText(2, 3, u"補全種"_s);
+    grid.SetText(2, 4, u"草本類"_s);
     grid.SetText(3, 2, u"1000 ～ 3000"_s);
     grid.AddCellSpan(1, 2, 1, 3);
     grid.AddCellSpan(3, 2, 1, 2);
@@ -102,9 +103,14 @@ TEST(SpreadGridAccessible, ASpanReadsAsOneCellAtItsCorner)
     EXPECT_EQ(range, rows->cellAt(0, 2));
     EXPECT_EQ(range->text(QAccessible::Name), u"1000 ～ 3000"_s);
     EXPECT_EQ(range->tableCellInterface()->rowExtent(), 2);
-    EXPECT_EQ(Names(rows->cellAt(1, 2)->tableCellInterface()->rowHeaderCells()),
-              (QStringList{u"草地型"_s, u"主構成種"_s}));
-    EXPECT_EQ(Names(rows->cellAt(1, 1)->tableCellInterface()->rowHeaderCells()), QStringList{u"草地型"_s});
+    EXPECT_EQ(Names(rows->cellAt(0, 2)->tableCellInterface()->rowHeaderCells()),
+              (QStringList{u"主構成種"_s, u"草地型"_s}));
+    EXPECT_EQ(Names(rows->cellAt(2, 2)->tableCellInterface()->rowHeaderCells()),
+              (QStringList{u"草本類"_s, u"草地型"_s}));
+    // Every cell of a row gives the row's headers, a heading cell too.
+    EXPECT_EQ(Names(rows->cellAt(1, 1)->tableCellInterface()->rowHeaderCells()),
+              (QStringList{u"補全種"_s, u"草地型"_s}));
+    EXPECT_EQ(rows->rowDescription(1), u"草地型 補全種"_s);
     for (int i = 0; i < table->childCount(); ++i)
         EXPECT_EQ(table->indexOfChild(table->child(i)), i);
 }
