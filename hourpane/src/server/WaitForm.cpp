@@ -7,6 +7,8 @@
 #include <controls/DesignFont.h>
 #include <controls/Units.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +87,22 @@ struct WaitForm::Private
     double messageTop = MessageTop;
 };
 
+namespace {
+// Assistive technology reads the window as a dialog named by the message it
+// shows: the window has no title of its own.
+QAccessibleInterface *DialogFactory(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<WaitForm *>(object))
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    return nullptr;
+}
+} // namespace
+
 WaitForm::WaitForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(std::make_unique<Private>())
 {
+    static std::once_flag accessible;
+    std::call_once(accessible, [] { QAccessible::installFactory(DialogFactory); });
     setObjectName(u"WaitForm"_s);
     setFixedSize(controls::TwipsToPixels(FormWidth), controls::TwipsToPixels(FormHeight));
     QPalette palette = this->palette();
@@ -126,6 +142,8 @@ WaitForm::WaitForm(QWidget *parent)
         picture->hide();
     }
 
+    setAccessibleName(d->lblDoing->text());
+
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(u"Timer1"_s);
     d->timer1->setInterval(TimerInterval);
@@ -163,6 +181,8 @@ void WaitForm::SetLabelCaption(const QString &value)
 {
     EnsureLoaded();
     d->lblDoing->setText(value);
+    if (d->messageMode == 0)
+        setAccessibleName(value);
 }
 
 bool WaitForm::ButtonVisible()
@@ -244,6 +264,7 @@ void WaitForm::SetMessageMode(int mode)
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
+    setAccessibleName((mode == 1 ? d->lblCancel : d->lblDoing)->text());
 }
 
 void WaitForm::NextFrame()
