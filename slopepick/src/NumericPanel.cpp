@@ -37,7 +37,7 @@ NumericPanel::NumericPanel(QWidget *parent, const NumericDesign &design)
       m_set(design.set)
 {
     m_box->setObjectName(design.boxName);
-    m_box->setFont(controls::PGothicFont(look::TextPoints));
+    m_box->setFont(look::DesignFont(look::TextPoints));
     m_box->SetMinValue(design.minValue);
     m_box->SetMaxValue(design.maxValue);
     m_box->SetDecimalPlaces(design.decimalPlaces);

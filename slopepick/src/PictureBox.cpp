@@ -20,7 +20,7 @@ PictureBox::PictureBox(QWidget *parent, const QString &arrayName, int index, con
 {
     InstallAccessibleFactory();
     setObjectName(look::ElementName(arrayName, index));
-    setFont(controls::PGothicFont(look::TextPoints));
+    setFont(look::DesignFont(look::TextPoints));
     controls::SetGeometryTwips(this, left, top, width, height);
     // A keyboard user reaches the box with Tab, and a screen reader then
     // says what it shows; a click does nothing with it.
