@@ -20,12 +20,18 @@ packages=(
   dbus xvfb
   # The design fonts are drawn with IPAPGothic and IPAGothic.
   fonts-ipafont-gothic
+  # Qt's own dialogs of greenhost (file dialogs, message boxes) in Japanese.
+  qt6-translations-l10n
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
   # ScreenReaderTest reads the panels through AT-SPI as a screen reader does:
   # the accessibility bus and its registry, and the Python bindings to read it.
   at-spi2-core python3-pyatspi
+  # The Debian packages (debian/, scripts/test-packages.sh): debhelper builds
+  # them, lintian, desktop-file-validate and appstreamcli check them, GNU
+  # time measures what their build costs.
+  debhelper dpkg-dev lintian desktop-file-utils appstream time
 )
 
 missing=()

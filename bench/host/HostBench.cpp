@@ -10,12 +10,16 @@
 #include "DesignReader.h"
 #include "FactorDerivation.h"
 #include "HeadlessJob.h"
+#include "HostDesign.h"
+#include "MainWindow.h"
 #include "SeedTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -66,6 +70,46 @@ void BM_LoadDeriveCompute(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadDeriveCompute)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// Opening a design file of `count` plants in the window, as 開く does it,
+/// until the window has painted it: reading, deriving, the table, the step
+/// pages and the seven reference panels of the selected plant (goal: under
+/// 200 ms for 100 plants). The window is open already; a second case makes
+/// a new window for each design, as the program does at its start.
+void BM_OpenDesignToPaintedWindow(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("design.json"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(DesignOf(static_cast<int>(state.range(0))));
+    file.close();
+    const bool fresh = state.range(1) != 0;
+    auto window = std::make_unique<host::MainWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (fresh) {
+            window = std::make_unique<host::MainWindow>();
+            window->show();
+        }
+        window->SetDesign(host::ReadDesignFile(path), path);
+        QCoreApplication::processEvents();
+        window->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenDesignToPaintedWindow)
+    ->ArgNames({"plants", "new_window"})
+    ->Args({5, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 
 void BM_HeadlessMainJob(benchmark::State &state)
 {

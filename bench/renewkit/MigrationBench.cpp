@@ -1,7 +1,8 @@
 // The database step on an installation whose user tables hold 100 000 rows
 // each in PlantInfoByUser1 and PlantInfoByUser2, beside the engine's own bulk
 // copy of the same rows between the same files (ATTACH and INSERT … SELECT
-// in one transaction). Every iteration starts from a fresh copy of the files.
+// in one transaction). Every iteration starts from a fresh copy of the files,
+// and the rows each run leaves are counted afterwards, outside the timing.
 #include <renewkit/DatabaseMigration.h>
 #include <renewkit/ZtLogger.h>
 
@@ -71,6 +72,31 @@ void Exec(sqlite3 *db, const char *sql)
     }
 }
 
+/// The number of rows of `table` in the database `file`; -1 when it cannot be read.
+long long RowCount(const fs::path &file, const char *table)
+{
+    sqlite3 *db = nullptr;
+    long long count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        const std::string sql = std::string("SELECT count(*) FROM ") + table;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+/// Whether `migrated` holds every user row: the sample's three and the many
+/// in both tables, with the delivered row of PlantInfoByUser2 before them.
+bool HoldsTheUsersRows(const fs::path &migrated)
+{
+    return RowCount(migrated, "PlantInfoByUser1") == UserRows + 3 &&
+           RowCount(migrated, "PlantInfoByUser2") == UserRows + 3 + 1;
+}
+
 void BM_UpdateDatabase(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -80,8 +106,13 @@ void BM_UpdateDatabase(benchmark::State &state)
         logger.StartLogging(automation::FromUtf8((work / "Update.txt").string()), false);
         renewkit::DatabaseMigration migration(logger, automation::FromUtf8(work.string()));
         state.ResumeTiming();
-        if (!migration.UpdateDatabase())
-            state.SkipWithError("the migration failed");
+        const bool migrated = migration.UpdateDatabase();
+        state.PauseTiming();
+        // A migration that copied nothing must not look fast.
+        if (!migrated || !HoldsTheUsersRows(work / "Green.mdb") ||
+            RowCount(work / "oldGreen.mdb", "PlantInfoByUser1") != UserRows + 3)
+            state.SkipWithError("the migration failed or lost rows");
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2 * UserRows);
 }
@@ -105,6 +136,10 @@ void BM_BulkCopyBaseline(benchmark::State &state)
             "Remarks FROM old.PlantInfoByUser2;"
             "COMMIT;");
         sqlite3_close(db);
+        state.PauseTiming();
+        if (!HoldsTheUsersRows(work / "newGreen.mdb"))
+            state.SkipWithError("the bulk copy lost rows");
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2 * UserRows);
 }

@@ -2,6 +2,7 @@
 
 #include "DesignError.h"
 #include "DesignFields.h"
+#include "DesignReader.h"
 
 #include <QSaveFile>
 
@@ -17,6 +18,9 @@ QByteArray DesignToJson(const HostDesign &host)
 void SaveDesignFile(const HostDesign &host, const QString &path)
 {
     const QByteArray json = DesignToJson(host);
+    // A file that its own reader would refuse is never written: the error
+    // names the key and the range, and the old file stays.
+    ReadDesignJson(json, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush() ||
         !file.commit())

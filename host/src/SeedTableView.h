@@ -20,7 +20,8 @@ class SeedTableView : public QTableWidget
 public:
     explicit SeedTableView(QWidget *parent = nullptr);
 
-    /// Shows `table`, keeping the selected plant.
+    /// Shows `table`. The cells are updated where they are, so that the cell
+    /// the user is in, its editor and the selected plant stay.
     void Show(const SeedTable &table);
     /// The selected plant, 1-based; 1 when nothing is selected.
     std::int16_t SelectedPlant() const;
@@ -33,11 +34,16 @@ Q_SIGNALS:
     /// empty text goes back to the derived figure.
     void FactorEdited(std::int16_t index, int factor, const QString &text);
     void PlantSelected(std::int16_t index);
-    /// The user entered text that is not a number.
-    void EntryRejected();
+    /// The user entered `text`, which is not a number.
+    void EntryRejected(const QString &text);
 
 private:
     void OnItemChanged(QTableWidgetItem *item);
+    void Emit(int row, int column, const QString &text);
+    /// The item at (row, column), made when the cell has none yet.
+    QTableWidgetItem *CellAt(int row, int column);
+    void SetCell(int row, int column, const QString &text, bool editable);
+    void ShowHeader(const SeedTable &table);
     bool m_filling = false;
 };
 

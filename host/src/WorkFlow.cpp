@@ -13,9 +13,19 @@ namespace host {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The design steps where the values that the display panels show are set.
+constexpr int SiteStep = 2;
+constexpr int TargetStep = 3;
+constexpr int WorkStepIndex = 5;
+
+} // namespace
+
 std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
 {
-    std::vector<WorkStep> steps{{u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s}, {u"Work9Form"_s}};
+    std::vector<WorkStep> steps{
+        {u"Work1Form"_s}, {u"Work2Form"_s}, {u"Work10Form"_s, 0, SiteStep}, {u"Work9Form"_s, 0, TargetStep}};
     if (design.SiteCondition()->KirimoriClass() == terracore::KirimoriClass::Morido) {
         steps.insert(steps.end(),
                      {{u"Work15Form"_s}, {u"Work19Form"_s}, {u"Work12Form"_s}, {u"Work20Form"_s}});
@@ -25,7 +35,7 @@ std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design)
     steps.insert(steps.end(), {{u"Work11Form"_s}, {u"Work18Form"_s}});
     const auto target = design.TargetType();
     if (target == terracore::TargetType::Tree || target == terracore::TargetType::Shrub)
-        steps.insert(steps.end(), {{u"Work16Form"_s}, {u"Work17Form"_s}});
+        steps.insert(steps.end(), {{u"Work16Form"_s, 0, TargetStep}, {u"Work17Form"_s, 0, WorkStepIndex}});
     return steps;
 }
 

@@ -22,6 +22,12 @@ struct WorkStep
 {
     QString panel;
     std::int16_t subNo = 0;
+    /// For a panel that only shows a value: the design step (0: work
+    /// outline) where the user sets it; −1 for a question.
+    int answeredIn = -1;
+
+    /// The panel and its variant, which name the step within the flow.
+    QString Key() const { return panel + u'/' + QString::number(subNo); }
 };
 
 /// The questions this host asks for a design, in order: pitch, soil

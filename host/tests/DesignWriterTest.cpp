@@ -115,5 +115,24 @@ TEST(DesignWriter, FailedSaveLeavesTheOldFile)
     EXPECT_THROW(SaveDesignFile(h, QStringLiteral("/nonexistent/dir/d.json")), DesignError);
 }
 
+// A value that the reader refuses (A of two million, beyond its 1 000 000)
+// never reaches the file: the save fails naming the key, the old file stays.
+TEST(DesignWriter, NeverWritesWhatTheReaderRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.json"));
+    WriteAll(path, "old design");
+    const HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
+    h.design->CombinationCalcTable()->Item(2)->SetA(Cy(u"2000000"));
+    try {
+        SaveDesignFile(h, path);
+        FAIL() << "saved";
+    } catch (const DesignError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("plants[1].expectedCount")))
+            << e.what();
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old design"));
+}
+
 } // namespace
 } // namespace host::tests

@@ -153,6 +153,27 @@ void BinaryFile::Sync()
         RaiseFileError(errno, FileOp::Transfer); // EINVAL: a device that cannot sync, such as /dev/null
 }
 
+std::uint64_t BinaryFile::Size() const
+{
+    struct stat info
+    {
+    };
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+        RaiseFileError(m_fd < 0 ? EBADF : errno, FileOp::Transfer);
+    const std::size_t buffered = m_mode == FileMode::Input ? 0 : m_end;
+    return static_cast<std::uint64_t>(info.st_size) + buffered;
+}
+
+void BinaryFile::CutBack(std::uint64_t size) noexcept
+{
+    if (m_fd < 0 || m_mode == FileMode::Input)
+        return;
+    m_end = 0;
+    if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0) {
+        // Nothing more can be done: the failure that led here is reported.
+    }
+}
+
 void BinaryFile::Close()
 {
     if (m_fd < 0)

@@ -111,23 +111,28 @@ void CombiRefferenceItemSerz::Deserialize(const std::shared_ptr<CombiRefferenceI
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
+    DeserializeInto(*obj, fileNumber);
+}
+
+void CombiRefferenceItemSerz::DeserializeInto(CombiRefferenceItem &item, std::int16_t fileNumber)
+{
     ZtFileIO &io = ZtFileIO::Instance();
     if (!detail::ReadFileTag(fileNumber, CombiRefItemTagBytes))
         RaiseProjectError(std::u16string(DataNameMismatchMsg));
-    if (!ReadHeadAtOnce(*obj, fileNumber)) {
+    if (!ReadHeadAtOnce(item, fileNumber)) {
         io.GetFileInt(fileNumber); // the format version: every version reads alike
-        obj->SetPlantID(io.GetFileLong(fileNumber));
-        obj->SetPlantClass(io.GetFileLong(fileNumber));
+        item.SetPlantID(io.GetFileLong(fileNumber));
+        item.SetPlantClass(io.GetFileLong(fileNumber));
     }
-    obj->SetPlantName(io.GetFileStr(fileNumber));
-    if (!ReadFactorsAtOnce(*obj, fileNumber)) {
-        obj->SetTreeA(io.GetFileCur(fileNumber));
-        obj->SetShrubA(io.GetFileCur(fileNumber));
-        obj->SetGrassA(io.GetFileCur(fileNumber));
-        obj->SetB(io.GetFileCur(fileNumber));
-        obj->SetE(io.GetFileCur(fileNumber));
-        obj->SetF(io.GetFileCur(fileNumber));
-        obj->SetG(io.GetFileCur(fileNumber));
+    item.SetPlantName(io.GetFileStr(fileNumber));
+    if (!ReadFactorsAtOnce(item, fileNumber)) {
+        item.SetTreeA(io.GetFileCur(fileNumber));
+        item.SetShrubA(io.GetFileCur(fileNumber));
+        item.SetGrassA(io.GetFileCur(fileNumber));
+        item.SetB(io.GetFileCur(fileNumber));
+        item.SetE(io.GetFileCur(fileNumber));
+        item.SetF(io.GetFileCur(fileNumber));
+        item.SetG(io.GetFileCur(fileNumber));
     }
 }
 

@@ -27,7 +27,7 @@ void CombiRefferenceListSerz::Serialize(const std::shared_ptr<CombiRefferenceLis
 }
 
 void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceList> &obj,
-                                          std::int16_t fileNumber, std::int32_t formatVer)
+                                          std::int16_t fileNumber, std::int32_t /*formatVer*/)
 {
     if (!obj)
         automation::Raise(automation::errors::ObjectVariableNotSet);
@@ -37,9 +37,10 @@ void CombiRefferenceListSerz::Deserialize(const std::shared_ptr<CombiRefferenceL
     io.GetFileInt(fileNumber); // the format version: every version reads alike
     CombiRefferenceItemSerz itemSerz;
     const std::int16_t count = io.GetFileInt(fileNumber);
+    obj->PrepareNew(count); // thousands of items at the price of one
     for (int i = 1; i <= count; ++i) {
         // Read into the item just appended, also when the list held items before.
-        itemSerz.Deserialize(obj->AddNew(), fileNumber, formatVer);
+        itemSerz.DeserializeInto(obj->AddNewToFill(), fileNumber);
     }
 }
 

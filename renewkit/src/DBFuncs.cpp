@@ -2,6 +2,8 @@
 
 #include <renewkit/GuiFuncs.h>
 
+#include "db/ConnectionString.h"
+
 namespace renewkit {
 
 bool OpenDatabase(std::shared_ptr<Connection> &connection, const std::u16string &path,
@@ -14,7 +16,9 @@ bool OpenDatabase(std::shared_ptr<Connection> &connection, const std::u16string 
             connection = std::make_shared<Connection>();
         if (connection->State() != Connection::StateOpen) {
             connection->SetCursorLocation(cursorLocation);
-            connection->SetConnectionString(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path +
+            // Quoted where it must be, so that a ";" in the path ends no pair.
+            connection->SetConnectionString(u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                                            detail::QuotedValue(path) +
                                             u";Persist Security Info=False;Jet OLEDB:Database Password=");
             connection->Open(u"", u"", -1);
         }

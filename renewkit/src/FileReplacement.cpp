@@ -2,14 +2,24 @@
 
 #include "FileError.h"
 
+#include <automation/Error.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace renewkit::detail {
 namespace {
+
+constexpr std::int32_t FileAlreadyExists = automation::errors::RunTime(58);
+/// The six characters that make a temporary name unique.
+constexpr std::size_t UniqueLength = 6;
 
 std::filesystem::path ResolvedTarget(const std::filesystem::path &target)
 {
@@ -18,7 +28,60 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path &target)
     return resolved.empty() ? target : resolved;
 }
 
+std::string TempPrefix(const std::filesystem::path &target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+/// Whether `name` is a temporary name made for a target with `prefix`, or
+/// the name of a side file the database engine keeps beside one.
+bool IsTempName(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    for (const std::string_view side : {"-journal", "-wal", "-shm"}) {
+        if (name.ends_with(side))
+            name.remove_suffix(side.size());
+    }
+    return name.size() == UniqueLength && std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c));
+           });
+}
+
 } // namespace
+
+void RenameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EEXIST)
+        automation::Raise(FileAlreadyExists);
+    if (errno != EINVAL && errno != ENOSYS)
+        RaiseFileError(errno, FileOp::Transfer);
+    // A file system without the flag: a second name, then the first one goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST)
+            automation::Raise(FileAlreadyExists);
+        RaiseFileError(errno, FileOp::Transfer);
+    }
+    ::unlink(from.c_str());
+}
+
+std::vector<std::filesystem::path> FileReplacement::RemoveStale(const std::filesystem::path &target)
+{
+    const std::filesystem::path resolved = ResolvedTarget(target);
+    const std::string prefix = TempPrefix(resolved);
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(resolved.parent_path(), error)) {
+        if (IsTempName(entry.path().filename().string(), prefix) && entry.is_regular_file(error) &&
+            std::filesystem::remove(entry.path(), error))
+            removed.push_back(entry.path());
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
 
 void SyncDirectory(const std::filesystem::path &dir)
 {
@@ -27,6 +90,17 @@ void SyncDirectory(const std::filesystem::path &dir)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+void SyncFile(const std::filesystem::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int err = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        RaiseFileError(err, FileOp::Transfer);
 }
 
 bool FileReplacement::CanReplace(const std::filesystem::path &target)
@@ -53,7 +127,7 @@ bool FileReplacement::CanReplace(const std::filesystem::path &target)
 FileReplacement::FileReplacement(const std::filesystem::path &target) : m_target(ResolvedTarget(target))
 {
     std::string pattern =
-        (m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX")).string();
+        (m_target.parent_path() / (TempPrefix(m_target) + std::string(UniqueLength, 'X'))).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         RaiseFileError(errno, FileOp::OpenToWrite);
@@ -86,6 +160,12 @@ void FileReplacement::Commit()
     // The directory is not synced as well: the new file is on disk before the
     // rename, and the rename is atomic, so after a power cut the name holds
     // the old file or the new one, each whole. Syncing would only fix which.
+}
+
+void FileReplacement::CommitAsNew()
+{
+    RenameNoReplace(m_temp, m_target);
+    m_committed = true;
 }
 
 } // namespace renewkit::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace renewkit::detail {
 
@@ -24,6 +25,16 @@ public:
     const std::filesystem::path &TempPath() const noexcept { return m_temp; }
     /// Renames the temporary file over the target.
     void Commit();
+    /// Renames the temporary file to the target only when the target does
+    /// not exist (file already exists otherwise, and the temporary is kept
+    /// for the destructor to remove).
+    void CommitAsNew();
+
+    /// Removes what a replacement of `target` that was stopped before its
+    /// end (a killed program) left beside it: its hidden temporary files,
+    /// with the side files a database engine keeps beside such a file.
+    /// Gives the paths removed.
+    static std::vector<std::filesystem::path> RemoveStale(const std::filesystem::path &target);
 
     /// Whether `target` can be replaced this way: a regular file, a link to
     /// one, or a name not yet taken. A device such as /dev/null, or a file
@@ -39,5 +50,11 @@ private:
 /// Puts the entries of `dir` (a rename into it) on disk. A directory that
 /// cannot be synced still holds the renamed file, so errors are ignored.
 void SyncDirectory(const std::filesystem::path &dir);
+/// Waits until the system has the bytes of the file `path` on disk; the
+/// platform's file error when it cannot.
+void SyncFile(const std::filesystem::path &path);
+/// Gives the file `from` the name `to`, which must not exist (file already
+/// exists, and nothing changes); the platform's file errors otherwise.
+void RenameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to);
 
 } // namespace renewkit::detail

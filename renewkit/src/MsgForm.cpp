@@ -1,15 +1,18 @@
 #include <renewkit/MsgForm.h>
 
+#include <renewkit/CombiDataMerge.h>
 #include <renewkit/CombiDataUtil.h>
 #include <renewkit/Common.h>
 #include <renewkit/DatabaseMigration.h>
 #include <renewkit/ZtFileUtil.h>
 #include <renewkit/ZtLogger.h>
 
+#include "FileReplacement.h"
 #include "MsgFormLayout.h"
 
 #include <automation/Error.h>
 #include <automation/Format.h>
+#include <automation/Text.h>
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -167,10 +170,18 @@ bool MsgForm::RunUpdate()
     d->Log(u"CombiDataのアップデートが完了しました。");
     msgform::ShowDone(d->lblCombiDataStatus, u"完了"_qs);
     d->Log(CrLf + u"DBのアップデート開始");
-    if (d->Exists(d->PathOf(u"oldGreen.mdb"))) {
+    // Applied only when the finished state is there; what a stopped run
+    // left is finished or undone first.
+    switch (DatabaseMigration(d->Logger(), d->dir).ExamineEarlierRun()) {
+    case DatabaseMigration::EarlierRun::Applied:
         d->LogError(d->PathOf(u"Green.mdb") + u"既にアップデートが適用済みです。");
         msgform::ShowDone(d->lblDbStatus, u"適用済"_qs);
         return true;
+    case DatabaseMigration::EarlierRun::Failed:
+        d->LogError(u"DBのアップデートが失敗しました。");
+        return false;
+    case DatabaseMigration::EarlierRun::NotApplied:
+        break;
     }
     if (!UpdateDatabase()) {
         d->LogError(u"DBのアップデートが失敗しました。");
@@ -188,6 +199,9 @@ bool MsgForm::UpdateCombiData()
     try {
         auto newList = std::make_shared<CombiRefferenceList>();
         auto oldList = std::make_shared<CombiRefferenceList>();
+        // A save stopped by a kill leaves its hidden temporary file behind.
+        for (const auto &stale : detail::FileReplacement::RemoveStale(automation::ToUtf8(newPath)))
+            d->Log(automation::FromUtf8(stale.string()) + u" を削除しました。");
         if (!d->Exists(oldPath))
             return false;
         d->Log(oldPath + u" を確認しました。");
@@ -198,9 +212,7 @@ bool MsgForm::UpdateCombiData()
         d->Log(newPath + u" を確認しました。");
         LoadCombiData(newPath, newList);
         d->Log(newPath + u" を読み込みました。");
-        const std::int16_t count = oldList->Count();
-        for (int i = 1; i <= count; ++i)
-            ApplyOldItem(oldList->Item(static_cast<std::int16_t>(i)), newList);
+        ApplyOldItems(*oldList, *newList);
         d->Log(u"旧ファイルの内容を新ファイルへ上書きしました。");
         SaveCombiData(newPath, newList);
         d->Log(newPath + u" を保存しました。");

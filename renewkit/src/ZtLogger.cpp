@@ -62,11 +62,18 @@ void ZtLogger::WriteLogLine(const std::u16string &text)
     const std::string line = ToCp932Replacing(text) + "\r\n";
     if (m_isCloseEachTime)
         OpenLog();
+    BinaryFile *file = nullptr;
+    std::uint64_t entryStart = 0;
     try {
-        BinaryFile &file = FileTable::Instance().Get(m_fileNumber);
-        file.Write(line.data(), line.size());
-        file.Flush(); // each entry is on disk, or its failure is reported, when LogEvent returns
+        BinaryFile &open = FileTable::Instance().Get(m_fileNumber);
+        entryStart = open.Size();
+        file = &open; // cut back only to a length that was measured
+        file->Write(line.data(), line.size());
+        file->Flush(); // each entry is on disk, or its failure is reported, when LogEvent returns
     } catch (...) {
+        // A full disk can take half an entry: the log ends with its last whole line.
+        if (file)
+            file->CutBack(entryStart);
         if (m_isCloseEachTime) {
             FileTable::Instance().CloseQuietly(m_fileNumber);
             m_fileNumber = 0;

@@ -3,8 +3,36 @@
 #include <renewkit/Common.h>
 #include <renewkit/MsgForm.h>
 
+#include "MsgFormLayout.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+/// Whether `dir` names the directory that holds the running program. The
+/// name of a directory that is no text in the system's encoding comes back
+/// from decoding as another name, which may be another installation's.
+bool NamesProgramDirectory(const QString &dir)
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    struct stat named
+    {
+    };
+    struct stat actual
+    {
+    };
+    return !error && ::stat(QFile::encodeName(dir).constData(), &named) == 0 &&
+           ::stat(program.parent_path().c_str(), &actual) == 0 && named.st_dev == actual.st_dev &&
+           named.st_ino == actual.st_ino;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,8 +43,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdU16String(std::u16string(renewkit::AppName)));
-    renewkit::MsgForm form(QCoreApplication::applicationDirPath());
-    form.SetUnattended(QGuiApplication::platformName() == u"offscreen"_qs);
+    const bool unattended = QGuiApplication::platformName() == u"offscreen"_qs;
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (!NamesProgramDirectory(dir)) {
+        renewkit::msgform::ShowMessage(
+            nullptr, u"フォルダー名を扱えないため、アップデートできません。\r\n"_qs + dir, unattended);
+        return 2;
+    }
+    renewkit::MsgForm form(dir);
+    form.SetUnattended(unattended);
     // A picture of the window at the end of the run, for people who look at it afterwards.
     form.SetSnapshotPath(qEnvironmentVariable("RENEWKIT_PNG"));
     form.show();

@@ -127,6 +127,36 @@ TEST(CombiRefferenceList, CloneHoldsSeparateItems)
     EXPECT_EQ(source->Item(1)->PlantID(), 1);
 }
 
+TEST(CombiRefferenceList, PreparedNewItemsAreSeparateItemsThatOutliveTheList)
+{
+    auto list = std::make_shared<CombiRefferenceList>();
+    list->PrepareNew(2);
+    EXPECT_EQ(list->Count(), 0) << "nothing is appended yet";
+    const auto first = list->AddNew();
+    const auto second = list->AddNew();
+    const auto third = list->AddNew(); // past the prepared ones
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->Item(1), first);
+    EXPECT_EQ(list->Item(3), third);
+    first->SetPlantName(u"ススキ");
+    second->SetPlantID(7);
+    EXPECT_EQ(first->PlantID(), -999);
+    EXPECT_EQ(second->PlantName(), u"");
+    EXPECT_EQ(third->G(), Currency(-999));
+    list.reset();
+    EXPECT_EQ(first->PlantName(), u"ススキ") << "held items stay whole without their list";
+    EXPECT_EQ(second->PlantID(), 7);
+}
+
+TEST(CombiRefferenceList, PreparingNoItemsChangesNothing)
+{
+    CombiRefferenceList list;
+    list.PrepareNew(0);
+    list.PrepareNew(-3);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.AddNew()->PlantID(), -999);
+}
+
 TEST(CombiRefferenceList, CountOverflowsBeyond32767Items)
 {
     CombiRefferenceList list;

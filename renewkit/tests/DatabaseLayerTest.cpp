@@ -9,6 +9,7 @@
 #include <automation/Text.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,6 +164,95 @@ TEST_F(DatabaseLayerTest, ClosingKeepsTheRowsOfAnOpenGroup)
     a.Close();
     EXPECT_EQ(Rows(dir.Path("a.mdb"), "SELECT x FROM U"), Lines{"kept"});
     EXPECT_FALSE(std::filesystem::exists(dir.Path("a.mdb-journal")));
+}
+
+TEST_F(DatabaseLayerTest, ConnectionStringNamesTheFileItsQuotesSay)
+{
+    struct Row
+    {
+        const char *file;                ///< the file the string names, in the test's directory
+        std::u16string connectionString; ///< "<dir>" stands for the directory
+    };
+    const Row rows[] = {
+        {"a", u"Provider=x;Data Source=<dir>/a;b.mdb"}, // unquoted, the ";" ends the value
+        {"a;b.mdb", u"Provider=x;Data Source=\"<dir>/a;b.mdb\";Persist Security Info=False"},
+        {"say \"hi\".mdb", u"Data Source='<dir>/say \"hi\".mdb'"},
+        {"say \"hi\".mdb", u"Data Source=\"<dir>/say \"\"hi\"\".mdb\";x=y"},
+        {"a=b.mdb", u"Provider=x; data source = <dir>/a=b.mdb ;Persist=False"},
+        {" spaced .mdb", u"DATA SOURCE=\"<dir>/ spaced .mdb\""},
+    };
+    for (const Row &row : rows) {
+        sample::BuildDatabase(dir.Path(row.file), "CREATE TABLE Mark (tag);");
+        std::u16string text = row.connectionString;
+        text.replace(text.find(u"<dir>"), 5, automation::FromUtf8(dir.Path().string()));
+        Connection connection;
+        connection.SetConnectionString(text);
+        connection.Open();
+        EXPECT_EQ(std::string(sqlite3_db_filename(connection.Handle(), "main")), dir.Path(row.file).string())
+            << automation::ToUtf8(text);
+    }
+}
+
+TEST_F(DatabaseLayerTest, ConnectionStringThatCannotBeReadOpensNothing)
+{
+    const std::u16string texts[] = {u"Data Source=\"" + dir.Text("a.mdb"),
+                                    u"Data Source=\"" + dir.Text("a.mdb") + u"\"x;",
+                                    u"Provider=x;Persist=False", u"Data Source="};
+    for (const std::u16string &text : texts) {
+        Connection connection;
+        connection.SetConnectionString(text);
+        EXPECT_EQ(RaisedBy([&] { connection.Open(); }).Number(), DatabaseError) << automation::ToUtf8(text);
+        EXPECT_EQ(connection.State(), Connection::StateClosed);
+    }
+}
+
+TEST_F(DatabaseLayerTest, ConnectionForReadingNeverWritesItsFile)
+{
+    a.Close();
+    const std::string before = test::ReadAll(dir.Path("a.mdb"));
+    Connection reader;
+    reader.SetMode(Connection::ModeRead);
+    Open(reader, "a.mdb");
+    EXPECT_EQ(RaisedBy([&] { reader.Execute(u"Delete * From T"); }).Number(), DatabaseError);
+    reader.Close();
+    EXPECT_EQ(test::ReadAll(dir.Path("a.mdb")), before);
+}
+
+TEST_F(DatabaseLayerTest, SecondNameIsTheSameFileAndNeverReplacesOne)
+{
+    a.Close();
+    AddDatabaseName(dir.Text("a.mdb"), dir.Text("b.mdb"));
+    EXPECT_TRUE(std::filesystem::equivalent(dir.Path("a.mdb"), dir.Path("b.mdb")));
+    EXPECT_TRUE(IsSameDatabaseFile(dir.Text("a.mdb"), dir.Text("b.mdb")));
+    test::WriteAll(dir.Path("c.mdb"), "c");
+    EXPECT_EQ(RaisedBy([&] { AddDatabaseName(dir.Text("a.mdb"), dir.Text("c.mdb")); }).Number(),
+              automation::errors::RunTime(58));
+    EXPECT_EQ(test::ReadAll(dir.Path("c.mdb")), "c");
+    EXPECT_FALSE(IsSameDatabaseFile(dir.Text("a.mdb"), dir.Text("c.mdb")));
+}
+
+TEST_F(DatabaseLayerTest, FilesWithTheSameBytesCountAsTheSameDatabase)
+{
+    a.Close();
+    std::filesystem::copy_file(dir.Path("a.mdb"), dir.Path("copy.mdb"));
+    EXPECT_TRUE(IsSameDatabaseFile(dir.Text("a.mdb"), dir.Text("copy.mdb")));
+    std::string changed = test::ReadAll(dir.Path("copy.mdb"));
+    changed.back() ^= 1;
+    test::WriteAll(dir.Path("copy.mdb"), changed);
+    EXPECT_FALSE(IsSameDatabaseFile(dir.Text("a.mdb"), dir.Text("copy.mdb"))) << "one bit differs";
+    EXPECT_FALSE(IsSameDatabaseFile(dir.Text("a.mdb"), dir.Text("missing.mdb")));
+}
+
+TEST_F(DatabaseLayerTest, SchemasCompareByTheirDefinitions)
+{
+    a.Close();
+    sample::BuildDatabase(
+        dir.Path("same.mdb"),
+        "CREATE TABLE U (id INTEGER PRIMARY KEY, name TEXT DEFAULT '未登録', n INTEGER DEFAULT 4, x);"
+        "CREATE TABLE T (i INTEGER, r REAL, t TEXT, b BLOB, n);");
+    sample::BuildDatabase(dir.Path("other.mdb"), "CREATE TABLE T (i INTEGER, r REAL, t TEXT, b BLOB, n);");
+    EXPECT_TRUE(HaveSameSchema(dir.Text("a.mdb"), dir.Text("same.mdb"))) << "rows and order do not count";
+    EXPECT_FALSE(HaveSameSchema(dir.Text("a.mdb"), dir.Text("other.mdb")));
 }
 
 TEST_F(DatabaseLayerTest, RenameNeverReplacesAFile)

@@ -8,17 +8,22 @@
 
 namespace renewkit::test {
 
-Installation::Installation()
+Installation::Installation(const std::filesystem::path &subdir)
+    : m_path(subdir.empty() ? m_root.Path() : m_root.Path() / subdir)
 {
+    if (!subdir.empty())
+        std::filesystem::create_directories(m_path);
     // Others may enter (tests that run the updater as an ordinary user).
-    std::filesystem::permissions(m_dir.Path(), std::filesystem::perms::owner_all |
-                                                   std::filesystem::perms::group_exec |
-                                                   std::filesystem::perms::others_exec);
+    for (std::filesystem::path dir = m_path; dir != m_root.Path().parent_path(); dir = dir.parent_path()) {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all |
+                                              std::filesystem::perms::group_exec |
+                                              std::filesystem::perms::others_exec);
+    }
 }
 
 void Installation::Build(const sample::Sources &sources)
 {
-    sample::BuildInstallation(m_dir.Path(), sources);
+    sample::BuildInstallation(m_path, sources);
 }
 
 std::vector<std::string> Installation::LogLines() const

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -211,20 +212,49 @@ TEST_F(MsgFormTest, StepsWithoutAStartedLogRaiseTheLoggersError)
     EXPECT_EQ(testsupport::RaisedBy([&] { form.RunUpdate(); }).Number(), automation::errors::LogNotStarted);
 }
 
-TEST_F(MsgFormTest, FailedDatabaseStepLeavesItsLabelUnprocessed)
+struct FailedDatabaseStepCase
 {
-    sample::Sources sources = sample::SampleSources();
-    sources.greenSql.clear();
-    Build(sources);
+    const char *name;
+    std::function<void(const test::Installation &)> spoil;
+    const char *reason; ///< the error line before the step's failure line; "<dir>" for the directory
+};
+
+class FailedDatabaseStepTest : public MsgFormTest, public testing::WithParamInterface<FailedDatabaseStepCase>
+{
+};
+
+TEST_P(FailedDatabaseStepTest, LeavesItsLabelUnprocessedAndTheFilesAsTheyWere)
+{
+    Build();
+    GetParam().spoil(installation);
+    Lines files = installation.Files();
+    files.insert(std::upper_bound(files.begin(), files.end(), "Update.txt"), "Update.txt"); // the log only
     form.StartLog();
     EXPECT_FALSE(form.RunUpdate());
+    std::string reason = GetParam().reason;
+    reason.replace(reason.find("<dir>"), 5, dir);
     const Lines log = installation.LogLines();
     EXPECT_EQ(Lines(log.end() - 3, log.end()),
-              (Lines{"DBのアップデート開始", "[Error] " + dir + "/Green.mdbファイルが存在しません。",
-                     "[Error] DBのアップデートが失敗しました。"}));
+              (Lines{"DBのアップデート開始", reason, "[Error] DBのアップデートが失敗しました。"}));
     ExpectStatus(u"lblCombiDataStatus", "完了", Blue);
     ExpectStatus(u"lblDbStatus", "未処理", Red);
+    EXPECT_EQ(installation.Files(), files);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedDatabaseStepTest,
+    testing::Values(FailedDatabaseStepCase{"greenMissing",
+                                           [](const test::Installation &at) {
+                                               std::filesystem::remove(at.Path("Green.mdb"));
+                                           },
+                                           "[Error] <dir>/Green.mdbファイルが存在しません。"},
+                    FailedDatabaseStepCase{"oldDatabaseOfAnotherUpdate",
+                                           [](const test::Installation &at) {
+                                               sample::BuildDatabase(at.Path("oldGreen.mdb"),
+                                                                     "CREATE TABLE Other (x);");
+                                           },
+                                           "[Error] <dir>/oldGreen.mdbファイルが既に存在します。"}),
+    [](const testing::TestParamInfo<FailedDatabaseStepCase> &info) { return std::string(info.param.name); });
 
 std::shared_ptr<CombiRefferenceItem> Item(std::int32_t id, std::int64_t treeA)
 {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -72,6 +73,12 @@ ProgramRun::Result ProgramRun::RunWatching(const std::string &killAfterLine)
         if (m_unprivileged && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
             ::_exit(126);
+        if (m_fileSizeLimit != 0) {
+            const rlimit limit{m_fileSizeLimit, m_fileSizeLimit};
+            // Ignored, so that the write fails instead of ending the program.
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                ::_exit(126);
+        }
         // Started from elsewhere: the program finds its directory by itself.
         if (::chdir("/") != 0)
             ::_exit(126);

@@ -3,6 +3,7 @@
 #include "Installation.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace renewkit::test {
@@ -26,6 +27,9 @@ public:
     void SetSnapshot(const std::filesystem::path &png) { m_png = png; }
     /// Run as an ordinary user ("nobody" when the tests run as root).
     void SetUnprivileged(bool unprivileged) { m_unprivileged = unprivileged; }
+    /// No file the program writes can grow past `bytes`: a write beyond
+    /// fails with "file too large", as on a full disk (0: no limit).
+    void SetFileSizeLimit(std::uint64_t bytes) { m_fileSizeLimit = bytes; }
 
     /// Runs to the end; a run that takes longer than the limit is killed and fails the test.
     Result Run();
@@ -39,6 +43,7 @@ private:
     const Installation &m_installation;
     std::filesystem::path m_png;
     bool m_unprivileged = false;
+    std::uint64_t m_fileSizeLimit = 0;
     TempDir m_output;
 };
 

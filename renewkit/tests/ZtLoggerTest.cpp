@@ -142,6 +142,23 @@ TEST_F(ZtLoggerTest, FullDeviceRaisesFromLogEvent)
     EXPECT_EQ(FileTable::Instance().FreeFile(), 1);
 }
 
+TEST_F(ZtLoggerTest, EntryCutShortByAFullDiskIsTakenBackWhole)
+{
+    for (bool closeEachTime : {true, false}) {
+        test::WriteAll(dir.Path("Update.txt"), "earlier\r\n");
+        ZtLogger full;
+        full.StartLogging(dir.Text("Update.txt"), closeEachTime);
+        {
+            const test::FileSizeLimit limit(9 + 5); // the entry's first five bytes fit
+            EXPECT_EQ(RaisedBy([&] { full.LogEvent(u"abcdefghij", 1); }).Number(), DiskFull) << closeEachTime;
+            EXPECT_EQ(Log(), "earlier\r\n") << closeEachTime;
+        }
+        full.LogEvent(u"next", 1);
+        full.CloseLogFile();
+        EXPECT_EQ(Log(), "earlier\r\nnext\r\n") << closeEachTime;
+    }
+}
+
 TEST_F(ZtLoggerTest, UnopenableLogRaisesAndTheNextEntryTriesAgain)
 {
     const std::u16string path = dir.Text("later/Update.txt");

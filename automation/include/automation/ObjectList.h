@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace automation {
@@ -60,7 +61,11 @@ public:
     std::shared_ptr<Element> AddNew() { return m_items.emplace_back(std::make_shared<Element>()); }
 
     /// Appends the very element given (no copy).
-    void Add(const std::shared_ptr<Element> &value) { m_items.push_back(value); }
+    void Add(std::shared_ptr<Element> value) { m_items.push_back(std::move(value)); }
+
+    /// Makes room for `count` more elements, so that appending them moves
+    /// none of those already held (a reader that knows how many follow).
+    void Reserve(std::size_t count) { m_items.reserve(m_items.size() + count); }
 
     /// Number of elements; overflow error past 32 767.
     std::int16_t Count() const

@@ -28,9 +28,10 @@ namespace controls {
 /// wide unless set otherwise. Rows and columns that do not fit scroll; the
 /// frozen rows at the top (a table's headings) stay in place while the rows
 /// below them scroll. A text wider than its cell ends in "…" and shows
-/// whole as the cell's tool tip. Writing beyond the last row or column grows the sheet, so a table may be
-/// filled first and given its row count afterwards; reading beyond it gives
-/// an empty cell. Column or row numbers below 1 raise "subscript out of range".
+/// whole as the cell's tool tip. Writing beyond the last row or column grows
+/// the sheet, so a table may be filled first and given its row count
+/// afterwards; reading beyond it gives an empty cell. A column outside 1 to
+/// 1024 or a row outside 1 to 65 536 raises "subscript out of range".
 ///
 /// Assistive technology reads the grid as a table: the heading rows and
 /// columns (SetHeaders) are the column and row headers of the other cells,
@@ -53,7 +54,8 @@ public:
     int MaxRows() const;
     void SetMaxRows(int count);
 
-    // Content. A cell outside the sheet raises subscript out of range.
+    // Content. Writing a cell beyond the sheet grows the sheet to hold it;
+    // reading one gives an empty cell (see the class comment for the limits).
     void SetText(int col, int row, const QString &text);
     void SetNumber(int col, int row, std::int32_t value);
     void SetNumber(int col, int row, double value);

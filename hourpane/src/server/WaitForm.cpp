@@ -9,10 +9,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -58,7 +60,12 @@ void SetGeometry(QWidget *widget, int left, int top, int width, int height)
 
 QLabel *MakeMessage(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    // A caption is the caller's text: shown as written, never read as markup,
+    // which would let any client make the server open and read files (an
+    // image's source) and hold every other client's window while it does.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(MessageFont());
     QPalette palette = label->palette();
@@ -67,6 +74,13 @@ QLabel *MakeMessage(const QString &name, const QString &text, QWidget *parent)
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+// What a screen reader reads of a control.
+QString AccessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -105,10 +119,12 @@ WaitForm::WaitForm(QWidget *parent)
     std::call_once(accessible, [] { QAccessible::installFactory(DialogFactory); });
     setObjectName(u"WaitForm"_s);
     setFixedSize(controls::TwipsToPixels(FormWidth), controls::TwipsToPixels(FormHeight));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BackColor);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The background is painted, not set in a palette of the form's own: the
+    // style keeps the button's pictures in its process-wide cache under the
+    // palette's key, so a palette made for each window left a new set of
+    // them behind with every window ever shown. The button and the frame
+    // take the application's palette, one key for every window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     d->frameShape = new ShapeWidget(FrameColor, 2, this);
     d->frameShape->setObjectName(u"FrameShape"_s);
@@ -151,6 +167,11 @@ WaitForm::WaitForm(QWidget *parent)
 }
 
 WaitForm::~WaitForm() = default;
+
+void WaitForm::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), BackColor);
+}
 
 void WaitForm::EnsureLoaded()
 {
@@ -238,6 +259,11 @@ void WaitForm::ShowCentred()
         move(screen->geometry().center() - rect().center());
     show();
     raise();
+    // The icon shows nowhere while a wait window is on the screen (no title
+    // bar, not in the task bar), only in lists of windows: it is set for the
+    // application once the first window is up rather than before.
+    static const bool iconSet = (QApplication::setWindowIcon(WindowIcon()), true);
+    Q_UNUSED(iconSet);
 }
 
 void WaitForm::AttachOwner(quint32 ownerId)
@@ -322,6 +348,7 @@ QVariantMap WaitForm::Diagnostics() const
         {u"DoingVisible"_s, d->lblDoing->isVisibleTo(this)},
         {u"CancelVisible"_s, d->lblCancel->isVisibleTo(this)},
         {u"DoingText"_s, d->lblDoing->text()},
+        {u"DoingAccessibleName"_s, AccessibleName(d->lblDoing)},
         {u"WindowVisible"_s, isVisible()},
         {u"WindowEnabled"_s, isEnabled()},
         {u"StaysOnTop"_s, windowFlags().testFlag(Qt::WindowStaysOnTopHint)},

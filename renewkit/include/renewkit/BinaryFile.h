@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -94,6 +95,12 @@ public:
     void Flush();
     /// Flushes and waits until the system has the file's bytes on disk.
     void Sync();
+    /// The file's length on disk, written bytes still in the buffer counted too.
+    std::uint64_t Size() const;
+    /// Drops the bytes still in the buffer and shortens the file to `size`
+    /// bytes, so that writes that failed part way leave nothing behind.
+    /// Errors are ignored: it follows a failure that is already reported.
+    void CutBack(std::uint64_t size) noexcept;
     /// Flushes and closes; raises the error of either.
     void Close();
 

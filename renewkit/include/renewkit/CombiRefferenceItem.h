@@ -41,18 +41,16 @@ public:
     void SetG(automation::Currency value) noexcept { m_g = value; }
 
 private:
-    static constexpr automation::Currency Unset{automation::UnsetValue};
-
     std::int32_t m_plantID = automation::UnsetValue;
     std::int32_t m_plantClass = 0;
     std::u16string m_plantName;
-    automation::Currency m_treeA = Unset;
-    automation::Currency m_shrubA = Unset;
-    automation::Currency m_grassA = Unset;
-    automation::Currency m_b = Unset;
-    automation::Currency m_e = Unset;
-    automation::Currency m_f = Unset;
-    automation::Currency m_g = Unset;
+    automation::Currency m_treeA = automation::UnsetCurrency;
+    automation::Currency m_shrubA = automation::UnsetCurrency;
+    automation::Currency m_grassA = automation::UnsetCurrency;
+    automation::Currency m_b = automation::UnsetCurrency;
+    automation::Currency m_e = automation::UnsetCurrency;
+    automation::Currency m_f = automation::UnsetCurrency;
+    automation::Currency m_g = automation::UnsetCurrency;
 };
 
 } // namespace renewkit

@@ -21,6 +21,8 @@ public:
     /// error "データネームが一致しません。"; the version field is ignored.
     void Deserialize(const std::shared_ptr<CombiRefferenceItem> &obj, std::int16_t fileNumber,
                      std::int32_t formatVer);
+    /// Deserialize into an item known to exist (the list reader's).
+    void DeserializeInto(CombiRefferenceItem &item, std::int16_t fileNumber);
 };
 
 } // namespace renewkit

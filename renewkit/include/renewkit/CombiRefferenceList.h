@@ -4,6 +4,7 @@
 
 #include <automation/ObjectList.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,24 @@ public:
 
     /// Appends the very object given; object variable not set for null.
     void Add(std::shared_ptr<CombiRefferenceItem> Item);
+    /// Appends a new item with its initial values and returns that very item.
+    std::shared_ptr<CombiRefferenceItem> AddNew();
+
+    /// Readies the list for `count` more new items, for a reader that knows
+    /// how many follow: the list makes room for them, and the next `count`
+    /// new items are taken from a block made now, instead of one at a time.
+    /// Such an item stays in memory as long as any item of its block is held.
+    void PrepareNew(std::int16_t count);
+    /// AddNew for a reader that fills the item at once: the item itself,
+    /// valid until the list changes, without a pointer of its own to hand out.
+    CombiRefferenceItem &AddNewToFill();
+
+private:
+    void AppendNew();
+
+    std::shared_ptr<CombiRefferenceItem[]> m_prepared;
+    std::int16_t m_preparedCount = 0;
+    std::int16_t m_preparedUsed = 0;
 };
 
 } // namespace renewkit

@@ -35,7 +35,10 @@ public:
     bool RunUpdate();
     /// Carries the values of CombiData.dat over into CombiData0.dat.
     bool UpdateCombiData();
-    /// Copies `oldItem` onto every item of `newList` with the same PlantID.
+    /// Copies `oldItem` onto every item of `newList` with the same PlantID,
+    /// searching the whole list. UpdateCombiData gets the result of calling
+    /// it for each old item in turn from ApplyOldItems, which looks the
+    /// partners up by identifier.
     void ApplyOldItem(const std::shared_ptr<CombiRefferenceItem> &oldItem,
                       const std::shared_ptr<CombiRefferenceList> &newList);
     /// The database step (see DatabaseMigration).

@@ -1,5 +1,6 @@
 #include <renewkit/Connection.h>
 
+#include "ConnectionString.h"
 #include "DbError.h"
 #include "StatementText.h"
 
@@ -7,33 +8,11 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
-
 namespace renewkit {
 namespace {
 
 /// How long a statement waits for a file that another program is writing.
 constexpr int BusyTimeoutMs = 2000;
-
-/// The value of the key "Data Source" (any letter case) of a connection string.
-std::string DataSource(const std::string &connectionString)
-{
-    static constexpr std::string_view Key = "data source=";
-    std::size_t start = 0;
-    while (start <= connectionString.size()) {
-        std::size_t end = connectionString.find(';', start);
-        if (end == std::string::npos)
-            end = connectionString.size();
-        const std::string part = connectionString.substr(start, end - start);
-        std::string lower;
-        for (const char c : part.substr(0, Key.size()))
-            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == Key)
-            return part.substr(Key.size());
-        start = end + 1;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -51,15 +30,16 @@ void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*pass
 {
     if (m_db)
         detail::RaiseDatabaseError(u"接続は既に開いています。");
-    const std::string path = DataSource(automation::ToUtf8(m_connectionString));
-    if (path.empty())
+    const std::optional<std::u16string> source = detail::ValueOf(m_connectionString, u"Data Source");
+    if (!source || source->empty())
         detail::RaiseDatabaseError(u"接続文字列にファイルがありません。");
+    const std::string path = automation::ToUtf8(*source);
     sqlite3 *db = nullptr;
-    // Read and write, never create: a missing database is an error, not a
-    // new empty file. A connection is used by one thread only, so it takes
-    // no lock of its own around every call.
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Never create: a missing database is an error, not a new empty file. A
+    // connection is used by one thread only, so it takes no lock of its own
+    // around every call.
+    const int access = m_mode == ModeRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int opened = sqlite3_open_v2(path.c_str(), &db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened == SQLITE_OK) {
         sqlite3_busy_timeout(db, BusyTimeoutMs);
         sqlite3_extended_result_codes(db, 1);
