@@ -99,6 +99,14 @@ std::optional<automation::Currency> NumberOf(const QString &text)
 class NumberBox::Private
 {
 public:
+    explicit Private(NumberBox *box) : q(box) {}
+
+    /// Shows `shown` in the box's format and holds the number shown.
+    void Show(automation::Currency shown);
+    /// The range as the box's accessible description.
+    void UpdateDescription();
+
+    NumberBox *const q;
     automation::Currency minValue{0};
     automation::Currency maxValue{0};
     int places = 0;
@@ -106,7 +114,7 @@ public:
     NumberValidator *validator = nullptr;
 };
 
-NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent), d(std::make_unique<Private>())
+NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent), d(std::make_unique<Private>(this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Full-width characters come through the input method.
@@ -142,7 +150,7 @@ void NumberBox::SetMaxValue(automation::Currency value)
 {
     d->maxValue = value;
     Update();
-    UpdateDescription();
+    d->UpdateDescription();
 }
 
 int NumberBox::DecimalPlaces() const
@@ -157,8 +165,8 @@ void NumberBox::SetDecimalPlaces(int places)
     d->validator = new NumberValidator(this, d->places, d->minValue < automation::Currency(0));
     setValidator(d->validator);
     if (d->value)
-        Show(*d->value);
-    UpdateDescription();
+        d->Show(*d->value);
+    d->UpdateDescription();
 }
 
 std::optional<automation::Currency> NumberBox::Value() const
@@ -168,23 +176,23 @@ std::optional<automation::Currency> NumberBox::Value() const
 
 void NumberBox::SetValue(automation::Currency value)
 {
-    Show(value);
+    d->Show(value);
     Update();
     Q_EMIT ValueChanged();
 }
 
-void NumberBox::Show(automation::Currency value)
+void NumberBox::Private::Show(automation::Currency shown)
 {
     // The box holds the number it shows, so that what it judges and hands
     // back is what the user sees: 0.45 in a box of one place is 0.5.
-    const QString text = FormatValue(value);
-    d->value = NumberOf(text);
-    setText(text);
+    const QString text = q->FormatValue(shown);
+    value = NumberOf(text);
+    q->setText(text);
 }
 
-void NumberBox::UpdateDescription()
+void NumberBox::Private::UpdateDescription()
 {
-    setAccessibleDescription(FormatValue(d->minValue) + u'～' + FormatValue(d->maxValue));
+    q->setAccessibleDescription(q->FormatValue(minValue) + u'～' + q->FormatValue(maxValue));
 }
 
 void NumberBox::ClearValue()
@@ -221,7 +229,7 @@ void NumberBox::focusOutEvent(QFocusEvent *event)
 {
     // What the user typed is shown in the box's format once they leave it.
     if (d->value && isModified()) {
-        Show(*d->value);
+        d->Show(*d->value);
         setModified(false);
     }
     QLineEdit::focusOutEvent(event);

@@ -22,6 +22,15 @@
 
 namespace controls {
 
+namespace {
+/// Tells assistive technology that the text of a cell changed.
+void TellCellChanged(SpreadGrid *grid, int col, int row)
+{
+    if (SpreadGridAccessible *accessible = SpreadGridAccessible::Of(grid))
+        accessible->CellChanged(col, row);
+}
+} // namespace
+
 void SpreadGrid::Private::CheckIndex(int col, int row)
 {
     if (col < 1 || row < 1 || col > MaxColLimit || row > MaxRowLimit)
@@ -256,7 +265,7 @@ void SpreadGrid::SetText(int col, int row, const QString &text)
     cell.kind = CellKind::Text;
     cell.text = text;
     cell.number = 0;
-    CellChanged(col, row);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -267,7 +276,7 @@ void SpreadGrid::SetNumber(int col, int row, std::int32_t value)
     cell.kind = CellKind::Number;
     cell.number = value;
     cell.text = QString::number(value);
-    CellChanged(col, row);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -277,7 +286,7 @@ void SpreadGrid::SetNumber(int col, int row, double value)
     cell.kind = CellKind::Number;
     cell.number = value;
     cell.text = QString::fromStdU16String(automation::ToText(value));
-    CellChanged(col, row);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -287,7 +296,7 @@ void SpreadGrid::SetNumber(int col, int row, automation::Currency value)
     cell.kind = CellKind::Number;
     cell.number = value.ToDouble();
     cell.text = QString::fromStdU16String(automation::ToText(value));
-    CellChanged(col, row);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -297,7 +306,7 @@ void SpreadGrid::ClearCell(int col, int row)
     cell.kind = CellKind::Empty;
     cell.text.clear();
     cell.number = 0;
-    CellChanged(col, row);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -748,12 +757,6 @@ void SpreadGrid::UpdateScrollBars()
     verticalScrollBar()->setRange(0, std::max(0, d->ContentHeight() - view.height()));
     verticalScrollBar()->setPageStep(view.height());
     verticalScrollBar()->setSingleStep(TwipsToPixels(d->defaultRowHeight));
-}
-
-void SpreadGrid::CellChanged(int col, int row)
-{
-    if (SpreadGridAccessible *accessible = SpreadGridAccessible::Of(this))
-        accessible->CellChanged(col, row);
 }
 
 void SpreadGrid::Changed()

@@ -69,9 +69,6 @@ protected:
 
 private:
     void Update();
-    /// Shows `value` in the box's format and holds the number shown.
-    void Show(automation::Currency value);
-    void UpdateDescription();
 
     class CONTROLS_NO_EXPORT Private;
     std::unique_ptr<Private> const d;

@@ -181,8 +181,6 @@ protected:
 
 private:
     void UpdateScrollBars();
-    /// Tells assistive technology that the text of a cell changed.
-    void CellChanged(int col, int row);
     /// The viewport's size with the scroll bars the content needs, also
     /// before the grid was ever shown.
     QSize ViewSize() const;
