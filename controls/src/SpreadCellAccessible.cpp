@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace controls {
@@ -117,33 +115,16 @@ bool SpreadCellAccessible::isSelected() const
     return isValid() && m_grid->MarkedRow() == m_row;
 }
 
-// The headers of a cell are those of its whole column (row), the nearest
-// to the cell first: the most particular heading ("寒冷地") before the one
-// it stands under ("発生期待本数"). A heading cell in the cell's own row is
-// one of them, also when it is the cell itself, so that any cell of a row
-// gives the row's headers.
 QList<QAccessibleInterface *> SpreadCellAccessible::columnHeaderCells() const
 {
-    QList<QAccessibleInterface *> headers;
     const SpreadGridAccessible *table = Table();
-    if (!table || IsHeading())
-        return headers;
-    for (int row = std::min(m_grid->HeaderRows(), m_grid->MaxRows()); row >= 1; --row)
-        if (QAccessibleInterface *header = table->Cell(m_col, row); !headers.contains(header))
-            headers.append(header);
-    return headers;
+    return table && !IsHeading() ? table->ColumnHeaders(m_col) : QList<QAccessibleInterface *>();
 }
 
 QList<QAccessibleInterface *> SpreadCellAccessible::rowHeaderCells() const
 {
-    QList<QAccessibleInterface *> headers;
     const SpreadGridAccessible *table = Table();
-    if (!table || IsHeading())
-        return headers;
-    for (int col = std::min(m_grid->HeaderCols(), m_grid->MaxCols()); col >= 1; --col)
-        if (QAccessibleInterface *header = table->Cell(col, m_row); !headers.contains(header))
-            headers.append(header);
-    return headers;
+    return table && !IsHeading() ? table->RowHeaders(m_row) : QList<QAccessibleInterface *>();
 }
 
 int SpreadCellAccessible::columnIndex() const

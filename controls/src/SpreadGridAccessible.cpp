@@ -202,29 +202,38 @@ QList<QAccessibleInterface *> SpreadGridAccessible::selectedCells() const
     return cells;
 }
 
+QList<QAccessibleInterface *> SpreadGridAccessible::Headers(int count,
+                                                            const std::function<QPoint(int)> &at) const
+{
+    QList<QAccessibleInterface *> headers;
+    for (int i = count; i >= 1; --i)
+        if (QAccessibleInterface *header = Cell(at(i).x(), at(i).y()); !headers.contains(header))
+            headers.append(header);
+    return headers;
+}
+
+QList<QAccessibleInterface *> SpreadGridAccessible::ColumnHeaders(int col) const
+{
+    return Headers(std::min(Grid()->HeaderRows(), Grid()->MaxRows()),
+                   [col](int row) { return QPoint(col, row); });
+}
+
+QList<QAccessibleInterface *> SpreadGridAccessible::RowHeaders(int row) const
+{
+    return Headers(std::min(Grid()->HeaderCols(), Grid()->MaxCols()),
+                   [row](int col) { return QPoint(col, row); });
+}
+
 // Read from the sheet rather than from a cell: a cell of the row (column)
 // may be a span that begins in another one.
 QString SpreadGridAccessible::columnDescription(int column) const
 {
-    if (column < 0 || column >= columnCount())
-        return QString();
-    QList<QAccessibleInterface *> headers;
-    for (int row = std::min(Grid()->HeaderRows(), Grid()->MaxRows()); row >= 1; --row)
-        if (QAccessibleInterface *header = Cell(column + 1, row); !headers.contains(header))
-            headers.append(header);
-    return JoinedNames(headers);
+    return column >= 0 && column < columnCount() ? JoinedNames(ColumnHeaders(column + 1)) : QString();
 }
 
 QString SpreadGridAccessible::rowDescription(int row) const
 {
-    if (row < 0 || row >= rowCount())
-        return QString();
-    QList<QAccessibleInterface *> headers;
-    for (int col = std::min(Grid()->HeaderCols(), Grid()->MaxCols()); col >= 1; --col)
-        if (QAccessibleInterface *header = Cell(col, Grid()->HeaderRows() + row + 1);
-            !headers.contains(header))
-            headers.append(header);
-    return JoinedNames(headers);
+    return row >= 0 && row < rowCount() ? JoinedNames(RowHeaders(Grid()->HeaderRows() + row + 1)) : QString();
 }
 
 int SpreadGridAccessible::selectedColumnCount() const

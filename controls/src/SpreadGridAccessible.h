@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPoint>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -40,6 +41,12 @@ public:
     /// The interface of the sheet cell (col, row), or of the span's cell that
     /// covers it; made on first use and kept until the sheet changes.
     QAccessibleInterface *Cell(int col, int row) const;
+
+    /// The headers of the sheet's column `col` (row `row`), the nearest to
+    /// the cells first: the most particular heading ("寒冷地") before the
+    /// one it stands under ("発生期待本数"); a span once.
+    QList<QAccessibleInterface *> ColumnHeaders(int col) const;
+    QList<QAccessibleInterface *> RowHeaders(int row) const;
 
     // QAccessibleInterface
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -79,6 +86,8 @@ private:
     int ChildIndex(QPoint cell) const;
     /// The marked row as a row of the table, or -1.
     int MarkedTableRow() const;
+    /// The cells at(count) down to at(1), a span once.
+    QList<QAccessibleInterface *> Headers(int count, const std::function<QPoint(int)> &at) const;
     void ForgetCells();
 
     mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
