@@ -29,6 +29,9 @@ packages=(
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
+  # ScreenReaderTest reads the panels through AT-SPI as a screen reader does:
+  # the accessibility bus and its registry, and the Python bindings to read it.
+  at-spi2-core python3-pyatspi
   # The Debian packages (debian/, scripts/test-packages.sh): debhelper builds
   # them, lintian, desktop-file-validate and appstreamcli check them, GNU
   # time measures what their build costs.

@@ -6,6 +6,7 @@
 
 #include <controls/DesignFont.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -228,6 +229,19 @@ TEST_F(WaitFormTest, RendersItsColours)
     EXPECT_GT(inMessageColour, 0);
     const QImage surface = image.copy(14, 14, 100, 100).convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(surface, AnimationFrames::Draw()[0]);
+}
+
+// A screen reader meets a dialog that says what the window says: the
+// working message, then the cancelling one.
+TEST_F(WaitFormTest, ReadsAsADialogNamedByItsMessage)
+{
+    form.SetLabelCaption(u"播種量の表を書き出しています…"_s);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"播種量の表を書き出しています…"_s);
+    Child<QPushButton>(u"cmdCancel"_s)->click();
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"処理をキャンセルしています・・・"_s);
 }
 
 struct CaptionRow

@@ -8,6 +8,7 @@
 #include <controls/Units.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -99,9 +101,22 @@ struct WaitForm::Private
     double messageTop = MessageTop;
 };
 
+namespace {
+// Assistive technology reads the window as a dialog named by the message it
+// shows: the window has no title of its own.
+QAccessibleInterface *DialogFactory(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<WaitForm *>(object))
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    return nullptr;
+}
+} // namespace
+
 WaitForm::WaitForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(std::make_unique<Private>())
 {
+    static std::once_flag accessible;
+    std::call_once(accessible, [] { QAccessible::installFactory(DialogFactory); });
     setObjectName(u"WaitForm"_s);
     setFixedSize(controls::TwipsToPixels(FormWidth), controls::TwipsToPixels(FormHeight));
     // The background is painted, not set in a palette of the form's own: the
@@ -142,6 +157,8 @@ WaitForm::WaitForm(QWidget *parent)
         controls::MoveTwips(picture, AnimeSize * i, FormHeight);
         picture->hide();
     }
+
+    setAccessibleName(d->lblDoing->text());
 
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(u"Timer1"_s);
@@ -185,6 +202,8 @@ void WaitForm::SetLabelCaption(const QString &value)
 {
     EnsureLoaded();
     d->lblDoing->setText(value);
+    if (d->messageMode == 0)
+        setAccessibleName(value);
 }
 
 bool WaitForm::ButtonVisible()
@@ -271,6 +290,7 @@ void WaitForm::SetMessageMode(int mode)
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
+    setAccessibleName((mode == 1 ? d->lblCancel : d->lblDoing)->text());
 }
 
 void WaitForm::NextFrame()
