@@ -30,7 +30,7 @@ QString Head(const QString &text)
 
 QString FactsTable(const std::vector<ReportFact> &facts)
 {
-    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\">"_s;
     for (const ReportFact &f : facts)
         html += u"<tr>"_s + Head(f.caption) + Cell(f.unit.isEmpty() ? f.value : f.value + u' ' + f.unit) +
                 u"</tr>"_s;

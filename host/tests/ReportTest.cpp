@@ -95,6 +95,18 @@ TEST(PdfReport, HoldsTheHeaderFactsTheFormulaAndTheTable)
     ExpectLine(lines, QStringLiteral("合計 200 7.83 1.33 156.60 156.57 9.43"));
 }
 
+TEST(PdfReport, AFewPlantsFitOnePageWithTheirTotals)
+{
+    // pdftotext ends every page with a form feed: a second one would mean
+    // that the totals or the note went over to a page of their own.
+    for (const char *sample : {"tree-cut-slope.json", "grass-fill-slope.json"}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        WritePdfReport(TableOf(sample), pdf, QDate(2026, 5, 12));
+        EXPECT_EQ(PdfText(pdf).count(u'\f'), 1) << sample;
+    }
+}
+
 TEST(PdfReport, AFailedFlushLeavesTheOldFile)
 {
     QTemporaryDir dir;
