@@ -2,12 +2,14 @@
 #
 #   green_component(<folder> [GUI] [NEEDS <folder>...])
 #     declares a folder; call in the order the folders build on each other.
-#   green_add_components(<list>)
-#     configures the folders of <list> (empty: all) and the folders they need,
-#     in declaration order. Sets GREEN_BUILT_COMPONENTS to what was configured.
+#   green_add_components(<list> [ALWAYS <folder>...])
+#     configures the ALWAYS folders, then the folders of <list> (empty: all)
+#     and the folders they need, in declaration order. Sets
+#     GREEN_BUILT_COMPONENTS to the components that were configured.
 #
-# A name that is not a folder of the project, or a Qt folder asked for with
-# GREEN_BUILD_GUI off, stops the configuration with a message saying so.
+# <list> may name an ALWAYS folder; it is built anyway. Any other name that
+# is not a component, or a Qt folder asked for with GREEN_BUILD_GUI off,
+# stops the configuration with a message saying so.
 
 set_property(GLOBAL PROPERTY GREEN_DECLARED_COMPONENTS "")
 
@@ -42,6 +44,10 @@ function(_green_component_closure folder out)
 endfunction()
 
 function(green_add_components requested)
+  cmake_parse_arguments(ARG "" "" "ALWAYS" ${ARGN})
+  foreach(folder IN LISTS ARG_ALWAYS)
+    add_subdirectory(${folder})
+  endforeach()
   get_property(declared GLOBAL PROPERTY GREEN_DECLARED_COMPONENTS)
   set(explicit TRUE)
   if(requested STREQUAL "")
@@ -51,6 +57,9 @@ function(green_add_components requested)
 
   set(wanted "")
   foreach(folder IN LISTS requested)
+    if(folder IN_LIST ARG_ALWAYS)
+      continue()
+    endif()
     if(NOT folder IN_LIST declared)
       if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
         message(FATAL_ERROR "GREEN_COMPONENTS names '${folder}', which is not a component "

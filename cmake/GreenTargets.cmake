@@ -1,6 +1,9 @@
-# Build settings for the targets of this project. Nothing is set for a whole
-# directory: each target gets what it needs from these functions, and the
-# library, test and copy helpers call them for the targets they make.
+# Build settings for the targets of this project. The top CMakeLists.txt sets
+# the defaults that hold for every target of the tree (the C++ standard
+# without extensions, hidden symbols, position-independent code); nothing of
+# them reaches a host, since each installed library declares what it needs
+# itself. What a target needs beyond that comes from these functions, which
+# the library, test and copy helpers call for the targets they make.
 
 # The sanitizers, when GREEN_SANITIZE is on, reach every target through this
 # interface target (see green_target_defaults).
@@ -12,20 +15,14 @@ if(GREEN_SANITIZE)
 endif()
 
 # green_target_defaults(<target>)
-# What every compiled target of the project gets: C++20, warnings (errors
-# with GREEN_WERROR) and the sanitizers of GREEN_SANITIZE.
+# What every compiled target of the project gets beyond the tree's defaults:
+# warnings (errors with GREEN_WERROR) and the sanitizers of GREEN_SANITIZE.
 function(green_target_defaults target)
-  target_compile_features(${target} PRIVATE cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(GREEN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:green_sanitizers>)
-endfunction()
-
-# The older name of green_target_defaults, for the folders that still call it.
-function(green_target_warnings target)
-  green_target_defaults(${target})
 endfunction()
 
 # green_target_qt_strict(<target>)

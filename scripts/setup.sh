@@ -14,12 +14,18 @@ packages=(
   # Qt 6 with D-Bus for the panels, the controls and hourpane; hourpane
   # talks to the X server through xcb.
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # greenhost writes the pictures of its headless job with libpng.
+  libpng-dev
   # The updater's plant database and its migration (renewkit) and its tests.
   libsqlite3-dev sqlite3
   # hourpane's tests and benchmark start a private dbus-daemon and Xvfb.
   dbus xvfb
   # The design fonts are drawn with IPAPGothic and IPAGothic.
   fonts-ipafont-gothic
+  # greenhost's tests read the text of the PDF report back with pdftotext.
+  poppler-utils
+  # Qt's own dialogs of greenhost (file dialogs, message boxes) in Japanese.
+  qt6-translations-l10n
   # hourpane/tests/OutsideClientsTest.cpp drives the wait window server with
   # scripts written on python-dbus and on GIO (hourpane/tests/clients/).
   python3-dbus python3-gi
@@ -27,6 +33,13 @@ packages=(
   # Debian's Python to build it, pytest for its tests, mypy's stubtest for
   # its type stubs.
   pybind11-dev python3-dev python3-pytest python3-mypy
+  # ScreenReaderTest reads the panels through AT-SPI as a screen reader does:
+  # the accessibility bus and its registry, and the Python bindings to read it.
+  at-spi2-core python3-pyatspi
+  # The Debian packages (debian/, scripts/test-packages.sh): debhelper builds
+  # them, lintian, desktop-file-validate and appstreamcli check them, GNU
+  # time measures what their build costs.
+  debhelper dpkg-dev lintian desktop-file-utils appstream time
 )
 
 missing=()

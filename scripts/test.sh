@@ -2,7 +2,9 @@
 # Sets everything up, checks that the C++ files match .clang-format, then
 # builds and runs every test twice: once in a warnings-as-errors build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then runs the main job
-# as the README does; finally runs the fuzzers for a bounded time.
+# as the README does; then builds the Debian packages, installs them into
+# this machine, tries them and removes them again; finally runs the fuzzers
+# for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -34,12 +36,12 @@ run_suite "$build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DGREEN_SANITIZE=ON -DGREEN
 echo "== the main job, as the README runs it"
 BUILD_DIR="$build/sample" bash scripts/run-sample.sh
 
-fuzzers=(renewkit/fuzz/run-fuzz.sh)
-if [ -f "${fuzzers[0]}" ]; then
-  echo "== fuzz"
-  cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DGREEN_BUILD_FUZZERS=ON -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF -DGREEN_COMPONENTS=renewkit
-  cmake --build "$build/fuzz" -j "$jobs"
-  for f in "${fuzzers[@]}"; do bash "$f" "$build/fuzz"; done
-fi
+echo "== the Debian packages, built, installed, tried and removed"
+bash scripts/test-packages.sh "$build/packages"
+
+echo "== fuzz"
+cmake -S "$root" -B "$build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DGREEN_BUILD_FUZZERS=ON -DGREEN_BUILD_TESTS=OFF -DGREEN_BUILD_BENCH=OFF -DGREEN_COMPONENTS=renewkit
+cmake --build "$build/fuzz" -j "$jobs"
+bash renewkit/fuzz/run-fuzz.sh "$build/fuzz"
 echo "== all tests passed"

@@ -107,6 +107,9 @@ QWidget *TipcardForm::BuildTipcard(std::int16_t index)
     setFixedSize(controls::TwipsToPixels(d->layout.windowWidth),
                  controls::TwipsToPixels(d->layout.windowHeight));
     control->setVisible(true);
+    // Assistive technology reads the window as a dialog titled like the
+    // window, with the advice as its description.
+    setAccessibleDescription(control->accessibleDescription());
     return control;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Helper of the tests of the advice window and of the panels that open it:
-// clicking a "Point" button with the modal advice window it opens read and
-// closed by the test.
+// clicking a "Point" button (or pressing a key on it) with the modal advice
+// window it opens read and closed by the test.
 
 #include <controls/FlatButton.h>
 
@@ -27,9 +27,9 @@ struct OpenedAdvice
     bool modal = false;
 };
 
-/// Clicks `button`. The advice window it opens modally is read and closed by
-/// a timer of the test.
-inline OpenedAdvice ClickAndReadAdvice(controls::FlatButton &button)
+/// Runs `open`. The advice window it opens modally is read and closed by a
+/// timer of the test.
+template <class Open> OpenedAdvice ReadAdviceOpenedBy(Open open)
 {
     auto opened = std::make_shared<OpenedAdvice>();
     QTimer::singleShot(0, [opened] {
@@ -46,8 +46,14 @@ inline OpenedAdvice ClickAndReadAdvice(controls::FlatButton &button)
         }
         modal->close();
     });
-    button.click();
+    open();
     return *opened;
+}
+
+/// Clicks `button` and reads the advice window it opens.
+inline OpenedAdvice ClickAndReadAdvice(controls::FlatButton &button)
+{
+    return ReadAdviceOpenedBy([&button] { button.click(); });
 }
 
 } // namespace advicewindow::testing

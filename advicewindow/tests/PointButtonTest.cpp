@@ -9,7 +9,9 @@
 #include <controls/Units.h>
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,61 @@ TEST(PointButton, OpensTheAdviceItIsAskedForAtTheClick)
     // Each window was released once it closed.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(panel.findChildren<QDialog *>().isEmpty());
+}
+
+class PointButtonKeyTest : public ::testing::TestWithParam<Qt::Key>
+{
+};
+
+// A keyboard user opens the advice with Space, as with a click, and with
+// Enter, as on a push button.
+TEST_P(PointButtonKeyTest, TheKeyOpensTheAdvice)
+{
+    QWidget panel;
+    auto *button =
+        advicewindow::MakePointButton(&panel, u"PointButton"_s, 0, 0, [] { return std::int16_t{12}; });
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const OpenedAdvice opened = ReadAdviceOpenedBy([button] { QTest::keyClick(button, GetParam()); });
+    EXPECT_EQ(opened.number, 12);
+    EXPECT_TRUE(opened.modal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PointButtonKeyTest,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter),
+                         [](const auto &info) {
+                             return std::string(info.param == Qt::Key_Space    ? "Space"
+                                                : info.param == Qt::Key_Return ? "Return"
+                                                                               : "Enter");
+                         });
+
+// The focus shows on the orange face: the focused button's pixels differ
+// from the same button without the focus.
+TEST(PointButton, TheFocusIsSeen)
+{
+    QWidget panel;
+    auto *button =
+        advicewindow::MakePointButton(&panel, u"PointButton"_s, 0, 0, [] { return std::int16_t{12}; });
+    auto *other = new QWidget(&panel);
+    other->setFocusPolicy(Qt::StrongFocus);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    other->setFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    ASSERT_EQ(plain.size(), focused.size());
+    EXPECT_NE(plain, focused);
+    // The mark is drawn in the white of the text, inside the orange edge.
+    int white = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        white += focused.pixelColor(x, 2) == QColor(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(white, 0);
 }
 
 TEST(PointButton, AnAdviceThatCannotBeCreatedOpensNothing)

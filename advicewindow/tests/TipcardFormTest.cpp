@@ -9,6 +9,7 @@
 #include <testsupport/AutomationTesting.h>
 #include <testsupport/WidgetTesting.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -137,6 +138,22 @@ TEST(TipcardForm, HasItsDesignElements)
     EXPECT_EQ(Child(form, u"TipcardPicture"_s).geometry(), controls::TwipsToPixels(30, 30, 510, 555));
     const auto &close = Child<QPushButton>(form, u"CloseButton"_s);
     EXPECT_EQ(close.geometry(), controls::TwipsToPixels(2940, 1680, 975, 435));
+}
+
+// A screen reader meets a dialog titled like the window that says the whole
+// advice, title first and then each point.
+TEST(TipcardForm, ReadsAsADialogWithItsAdvice)
+{
+    TipcardForm form;
+    form.BuildTipcard(12);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"～ ワンポイント アドバイス ～"_s);
+    const QStringList lines = dialog->text(QAccessible::Description).split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], u"播種適期"_s);
+    EXPECT_EQ(lines[4], u"適期から外れる植物は、種子量の補正（補正率D）を行います。"_s);
 }
 
 TEST(TipcardForm, UnknownAdviceRaisesTheRegistryError)

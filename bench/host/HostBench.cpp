@@ -2,7 +2,8 @@
 // plant and computing the seeding-rate table (goal: under 5 ms for 100
 // plants), and the whole headless main job on a sample: inside this warm
 // process (goal: under 2 s) and as a user pays it, a fresh greenhost process
-// from start to exit (goal: under 1 s). Both jobs run several repetitions;
+// from start to exit (goal: under 1 s); and as a fresh process on designs of
+// 100 and 1 000 plants (goal: under 20 s for 1 000). Both jobs run several repetitions;
 // --benchmark_enable_random_interleaving=true runs them side by side.
 // Run offscreen: QT_QPA_PLATFORM=offscreen HostBench
 
@@ -10,9 +11,14 @@
 #include "DesignReader.h"
 #include "FactorDerivation.h"
 #include "HeadlessJob.h"
+#include "HostDesign.h"
+#include "MainWindow.h"
 #include "RepeatedDesign.h"
 #include "SeedTable.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -45,6 +51,46 @@ void BM_LoadDeriveCompute(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadDeriveCompute)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// Opening a design file of `count` plants in the window, as 開く does it,
+/// until the window has painted it: reading, deriving, the table, the step
+/// pages and the seven reference panels of the selected plant (goal: under
+/// 200 ms for 100 plants). The window is open already; a second case makes
+/// a new window for each design, as the program does at its start.
+void BM_OpenDesignToPaintedWindow(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("design.json"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bench::RepeatedDesign(static_cast<int>(state.range(0))));
+    file.close();
+    const bool fresh = state.range(1) != 0;
+    auto window = std::make_unique<host::MainWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (fresh) {
+            window = std::make_unique<host::MainWindow>();
+            window->show();
+        }
+        window->SetDesign(host::ReadDesignFile(path), path);
+        QCoreApplication::processEvents();
+        window->repaint();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenDesignToPaintedWindow)
+    ->ArgNames({"plants", "new_window"})
+    ->Args({5, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 
 void BM_HeadlessMainJob(benchmark::State &state)
 {
@@ -114,5 +160,35 @@ void BM_HeadlessMainJobFreshProcess(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
+
+/// The main job on a large design (the tree sample's plants repeated) as a
+/// new greenhost process: its pictures are most of the time (goal: 1 000
+/// plants under 20 s).
+void BM_HeadlessLargeDesignFreshProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString designPath = dir.filePath(QStringLiteral("large.json"));
+    QFile file(designPath);
+    file.open(QIODevice::WriteOnly);
+    file.write(bench::RepeatedDesign(static_cast<int>(state.range(0))));
+    file.close();
+    const QByteArray png = dir.filePath(QStringLiteral("panels")).toLocal8Bit();
+    const QByteArray design = designPath.toLocal8Bit();
+    const std::vector<const char *> argv{GREENHOST_PATH,  "--headless",       "--png",
+                                         png.constData(), design.constData(), nullptr};
+    for (auto _ : state) {
+        if (RunProcess(argv) != 0)
+            state.SkipWithError("greenhost failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HeadlessLargeDesignFreshProcess)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Smallest);
 
 } // namespace

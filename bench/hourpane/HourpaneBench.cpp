@@ -1,8 +1,9 @@
-// Reading IsCencelButtonClicked (the host's polling path) against
-// org.freedesktop.DBus.Peer.Ping to the same server on the same connection,
-// and the time from the bus starting the server to its window on the screen
-// against a minimal Qt Widgets program that puts up one window, on a private
-// bus and Xvfb.
+// Reading IsCencelButtonClicked (the host's polling path) and a raw
+// Properties.Get against org.freedesktop.DBus.Peer.Ping to the same server on
+// the same connection, side by side; and the time from the bus starting the
+// server to its window on the screen against a minimal Qt Widgets program
+// that puts up one window, in alternating process pairs; on a private bus and
+// Xvfb.
 
 #include "MapWatch.h"
 
@@ -19,8 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,29 +97,44 @@ void PropertiesGet(benchmark::State &state, QDBusConnection bus, SharedWindow *s
     }
 }
 
-// Both round trips in turn in each iteration, so that they share the load of
-// the machine; reports the median of each and their ratio.
+// The figure of the round trips: a Peer.Ping, a raw Properties.Get and the
+// client library's IsCencelButtonClicked in each iteration, their order
+// turned round from one iteration to the next, so that the three share the
+// load of the machine and none always runs first. Reports the median of
+// each and the ratios of the two reads to the ping.
 void SideBySide(benchmark::State &state, QDBusConnection bus, SharedWindow *shared)
 {
     hourpane::GreenWaitWindow *window = &shared->Get();
     const QDBusMessage ping = QDBusMessage::createMethodCall(window->ServerName(), u"/"_s,
                                                              u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
-    std::vector<double> pings;
-    std::vector<double> reads;
+    QDBusMessage get = QDBusMessage::createMethodCall(window->ServerName(), window->ObjectPath(),
+                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << u"Hourpane.GreenWaitWindow"_s << u"IsCencelButtonClicked"_s;
+    const std::array<std::function<void()>, 3> calls{
+        [&] { bus.call(ping); },
+        [&] { bus.call(get); },
+        [&] { benchmark::DoNotOptimize(window->IsCencelButtonClicked()); },
+    };
+    std::array<std::vector<double>, 3> times;
+    std::size_t turn = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        bus.call(ping);
-        const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(window->IsCencelButtonClicked());
-        const auto t2 = std::chrono::steady_clock::now();
-        pings.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        reads.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        for (std::size_t k = 0; k < calls.size(); ++k) {
+            const std::size_t which = (turn + k) % calls.size();
+            const auto t0 = std::chrono::steady_clock::now();
+            calls[which]();
+            times[which].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        ++turn;
     }
-    const double ping_us = Median(pings);
-    const double read_us = Median(reads);
+    const double ping_us = Median(times[0]);
+    const double get_us = Median(times[1]);
+    const double read_us = Median(times[2]);
     state.counters["ping_us"] = ping_us;
+    state.counters["get_us"] = get_us;
     state.counters["read_us"] = read_us;
-    state.counters["ratio"] = read_us / ping_us;
+    state.counters["get_ratio"] = get_us / ping_us;
+    state.counters["read_ratio"] = read_us / ping_us;
 }
 
 bool WaitUntilNoServer(const hourpane::testbus::PrivateSession &session)
@@ -163,8 +181,11 @@ double MinimalToMapped(const QProcessEnvironment &env, MapWatch &watch)
     return mapped ? ms : -1;
 }
 
-// Both start-ups in turn in each iteration, so that they share the load of
-// the machine; reports the median of each and their ratio.
+// The two start-ups as process pairs, the order of each pair the other way
+// round from the one before, so that they share the load of the machine and
+// neither always starts on a machine the other has just warmed. Reports the
+// minimum and median of each and the ratio of the medians (the figure) and
+// of the minimums.
 void StartToMapped(benchmark::State &state, const hourpane::testbus::PrivateSession *session,
                    QDBusConnection bus)
 {
@@ -178,8 +199,10 @@ void StartToMapped(benchmark::State &state, const hourpane::testbus::PrivateSess
     std::vector<double> server;
     std::vector<double> minimal;
     for (auto _ : state) {
+        const bool serverFirst = server.size() % 2 == 0;
+        const double m1 = serverFirst ? 0 : MinimalToMapped(env, watch);
         const double s = ServerToMapped(*session, bus, watch);
-        const double m = MinimalToMapped(env, watch);
+        const double m = serverFirst ? MinimalToMapped(env, watch) : m1;
         if (s < 0 || m < 0) {
             state.SkipWithError("no window was mapped");
             return;
@@ -188,9 +211,16 @@ void StartToMapped(benchmark::State &state, const hourpane::testbus::PrivateSess
         minimal.push_back(m);
         state.SetIterationTime((s + m) / 1000.0);
     }
+    if (server.empty())
+        return;
+    const double serverMin = *std::ranges::min_element(server);
+    const double minimalMin = *std::ranges::min_element(minimal);
+    state.counters["server_min_ms"] = serverMin;
     state.counters["server_ms"] = Median(server);
+    state.counters["minimal_min_ms"] = minimalMin;
     state.counters["minimal_ms"] = Median(minimal);
     state.counters["ratio"] = Median(server) / Median(minimal);
+    state.counters["ratio_min"] = serverMin / minimalMin;
 }
 
 } // namespace
@@ -210,12 +240,16 @@ int main(int argc, char **argv)
         // Registered first, so that it runs while no server is running.
         benchmark::RegisterBenchmark("StartToMapped", StartToMapped, &session, bus)
             ->UseManualTime()
-            ->Iterations(15)
+            ->Iterations(10)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("Peer.Ping", Ping, bus, &window)->UseRealTime();
-        benchmark::RegisterBenchmark("IsCencelButtonClicked", IsCencelButtonClicked, &window)->UseRealTime();
-        benchmark::RegisterBenchmark("Properties.Get(raw)", PropertiesGet, bus, &window)->UseRealTime();
         benchmark::RegisterBenchmark("SideBySide", SideBySide, bus, &window)->UseRealTime();
+        // One after another, their ratio follows the machine's load from one
+        // to the next: absolute times only, the ratio is SideBySide's.
+        benchmark::RegisterBenchmark("Absolute/Peer.Ping", Ping, bus, &window)->UseRealTime();
+        benchmark::RegisterBenchmark("Absolute/IsCencelButtonClicked", IsCencelButtonClicked, &window)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("Absolute/Properties.Get(raw)", PropertiesGet, bus, &window)
+            ->UseRealTime();
         benchmark::RunSpecifiedBenchmarks();
     }
     benchmark::Shutdown();

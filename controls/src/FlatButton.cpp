@@ -1,6 +1,7 @@
 #include <controls/FlatButton.h>
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -22,6 +23,8 @@ FlatButton::FlatButton(QWidget *parent) : QAbstractButton(parent), d(std::make_u
 {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
+    // Reached by Tab as by a click, whatever the style's habit for buttons.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 FlatButton::~FlatButton() = default;
@@ -130,11 +133,31 @@ void FlatButton::paintEvent(QPaintEvent *)
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 
-    painter.setPen(isEnabled() ? (hot ? d->hoverFore : d->fore)
-                               : palette().color(QPalette::Disabled, QPalette::Text));
+    const QColor textColor =
+        isEnabled() ? (hot ? d->hoverFore : d->fore) : palette().color(QPalette::Disabled, QPalette::Text);
+    painter.setPen(textColor);
     painter.setFont(font());
     const QRect textRect = isDown() ? r.translated(1, 1) : r;
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    // The face colours are the caller's, so the style's focus frame may not
+    // show on them; the text colour does.
+    if (hasFocus()) {
+        painter.setPen(QPen(textColor, 1, Qt::DotLine));
+        painter.drawRect(r.adjusted(2, 2, -3, -3));
+    }
+}
+
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    // A push button of a dialog answers Enter as well as Space.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButton::enterEvent(QEnterEvent *event)

@@ -99,6 +99,14 @@ std::optional<automation::Currency> NumberOf(const QString &text)
 class NumberBox::Private
 {
 public:
+    explicit Private(NumberBox *box) : q(box) {}
+
+    /// Shows `shown` in the box's format and holds the number shown.
+    void Show(automation::Currency shown);
+    /// The range as the box's accessible description.
+    void UpdateDescription();
+
+    NumberBox *const q;
     automation::Currency minValue{0};
     automation::Currency maxValue{0};
     int places = 0;
@@ -106,7 +114,7 @@ public:
     NumberValidator *validator = nullptr;
 };
 
-NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent), d(std::make_unique<Private>())
+NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent), d(std::make_unique<Private>(this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Full-width characters come through the input method.
@@ -142,6 +150,7 @@ void NumberBox::SetMaxValue(automation::Currency value)
 {
     d->maxValue = value;
     Update();
+    d->UpdateDescription();
 }
 
 int NumberBox::DecimalPlaces() const
@@ -156,7 +165,8 @@ void NumberBox::SetDecimalPlaces(int places)
     d->validator = new NumberValidator(this, d->places, d->minValue < automation::Currency(0));
     setValidator(d->validator);
     if (d->value)
-        setText(FormatValue(*d->value));
+        d->Show(*d->value);
+    d->UpdateDescription();
 }
 
 std::optional<automation::Currency> NumberBox::Value() const
@@ -166,10 +176,23 @@ std::optional<automation::Currency> NumberBox::Value() const
 
 void NumberBox::SetValue(automation::Currency value)
 {
-    d->value = value;
-    setText(FormatValue(value));
+    d->Show(value);
     Update();
     Q_EMIT ValueChanged();
+}
+
+void NumberBox::Private::Show(automation::Currency shown)
+{
+    // The box holds the number it shows, so that what it judges and hands
+    // back is what the user sees: 0.45 in a box of one place is 0.5.
+    const QString text = q->FormatValue(shown);
+    value = NumberOf(text);
+    q->setText(text);
+}
+
+void NumberBox::Private::UpdateDescription()
+{
+    q->setAccessibleDescription(q->FormatValue(minValue) + u'～' + q->FormatValue(maxValue));
 }
 
 void NumberBox::ClearValue()
@@ -206,7 +229,7 @@ void NumberBox::focusOutEvent(QFocusEvent *event)
 {
     // What the user typed is shown in the box's format once they leave it.
     if (d->value && isModified()) {
-        setText(FormatValue(*d->value));
+        d->Show(*d->value);
         setModified(false);
     }
     QLineEdit::focusOutEvent(event);

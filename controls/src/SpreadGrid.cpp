@@ -1,5 +1,7 @@
 #include "SpreadGridPrivate.h"
 
+#include "SpreadGridAccessible.h"
+
 #include <controls/Units.h>
 
 #include <automation/Currency.h>
@@ -19,6 +21,15 @@
 #include <utility>
 
 namespace controls {
+
+namespace {
+/// Tells assistive technology that the text of a cell changed.
+void TellCellChanged(SpreadGrid *grid, int col, int row)
+{
+    if (SpreadGridAccessible *accessible = SpreadGridAccessible::Of(grid))
+        accessible->CellChanged(col, row);
+}
+} // namespace
 
 void SpreadGrid::Private::CheckIndex(int col, int row)
 {
@@ -44,6 +55,7 @@ void SpreadGrid::Private::Resize(int newCols, int newRows)
     }
     colWidths.resize(static_cast<std::size_t>(newCols), -1);
     rowHeights.resize(static_cast<std::size_t>(newRows), -1);
+    sheetChanged = sheetChanged || newCols != cols || newRows != rows;
     cols = newCols;
     rows = newRows;
     layoutDirty = true;
@@ -80,6 +92,7 @@ void SpreadGrid::Private::ClipSpans()
         if (clipped.topLeft() == span.topLeft() && clipped.width() * clipped.height() > 1)
             kept.append(clipped);
     }
+    sheetChanged = sheetChanged || kept != spans;
     spans = kept;
 }
 
@@ -212,6 +225,7 @@ QString SpreadGrid::Private::ShownText(const SpreadCell &cell, const QFont &font
 
 SpreadGrid::SpreadGrid(QWidget *parent) : QAbstractScrollArea(parent), d(std::make_unique<Private>())
 {
+    SpreadGridAccessible::InstallFactory();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     QPalette pal = palette();
@@ -251,6 +265,7 @@ void SpreadGrid::SetText(int col, int row, const QString &text)
     cell.kind = CellKind::Text;
     cell.text = text;
     cell.number = 0;
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -261,6 +276,7 @@ void SpreadGrid::SetNumber(int col, int row, std::int32_t value)
     cell.kind = CellKind::Number;
     cell.number = value;
     cell.text = QString::number(value);
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -270,6 +286,7 @@ void SpreadGrid::SetNumber(int col, int row, double value)
     cell.kind = CellKind::Number;
     cell.number = value;
     cell.text = QString::fromStdU16String(automation::ToText(value));
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -279,6 +296,7 @@ void SpreadGrid::SetNumber(int col, int row, automation::Currency value)
     cell.kind = CellKind::Number;
     cell.number = value.ToDouble();
     cell.text = QString::fromStdU16String(automation::ToText(value));
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -288,6 +306,7 @@ void SpreadGrid::ClearCell(int col, int row)
     cell.kind = CellKind::Empty;
     cell.text.clear();
     cell.number = 0;
+    TellCellChanged(this, col, row);
     Changed();
 }
 
@@ -352,21 +371,26 @@ void SpreadGrid::AddCellSpan(int col, int row, int numCols, int numRows)
         automation::Raise(automation::errors::InvalidProcedureCall, u"SpreadGrid");
     d->Cover(col + numCols - 1, row + numRows - 1);
     const QRect span(col, row, numCols, numRows);
-    d->spans.removeIf([&](const QRect &other) { return other.intersects(span); });
-    if (numCols * numRows > 1)
+    d->sheetChanged =
+        d->spans.removeIf([&](const QRect &other) { return other.intersects(span); }) > 0 || d->sheetChanged;
+    if (numCols * numRows > 1) {
         d->spans.append(span);
+        d->sheetChanged = true;
+    }
     Changed();
 }
 
 void SpreadGrid::RemoveCellSpan(int col, int row)
 {
     Private::CheckIndex(col, row);
-    d->spans.removeIf([&](const QRect &span) { return span.topLeft() == QPoint(col, row); });
+    if (d->spans.removeIf([&](const QRect &span) { return span.topLeft() == QPoint(col, row); }) > 0)
+        d->sheetChanged = true;
     Changed();
 }
 
 void SpreadGrid::ClearSpans()
 {
+    d->sheetChanged = d->sheetChanged || !d->spans.isEmpty();
     d->spans.clear();
     Changed();
 }
@@ -378,6 +402,11 @@ QRect SpreadGrid::CellSpan(int col, int row) const
         if (span.contains(col, row))
             return span;
     return QRect(col, row, 1, 1);
+}
+
+QList<QRect> SpreadGrid::CellSpans() const
+{
+    return d->spans;
 }
 
 int SpreadGrid::ColWidth(int col) const
@@ -521,6 +550,58 @@ bool SpreadGrid::IsRowVisible(int row) const
     return top >= d->FrozenHeight() && top + d->RowPixels(row) <= view;
 }
 
+int SpreadGrid::HeaderRows() const
+{
+    return d->headerRows;
+}
+
+int SpreadGrid::HeaderCols() const
+{
+    return d->headerCols;
+}
+
+void SpreadGrid::SetHeaders(int rows, int cols)
+{
+    if (rows < 0 || cols < 0 || rows > Private::MaxRowLimit || cols > Private::MaxColLimit)
+        automation::Raise(automation::errors::InvalidProcedureCall, u"SpreadGrid");
+    d->sheetChanged = d->sheetChanged || rows != d->headerRows || cols != d->headerCols;
+    d->headerRows = rows;
+    d->headerCols = cols;
+    Changed();
+}
+
+int SpreadGrid::MarkedRow() const
+{
+    return d->markedRow;
+}
+
+void SpreadGrid::SetMarkedRow(int row)
+{
+    if (row != 0)
+        Private::CheckIndex(1, row);
+    if (row == d->markedRow)
+        return;
+    const int before = std::exchange(d->markedRow, row);
+    if (SpreadGridAccessible *accessible = SpreadGridAccessible::Of(this))
+        accessible->MarkedRowChanged(before, row);
+}
+
+QRect SpreadGrid::VisualCellRect(int col, int row) const
+{
+    Private::CheckIndex(col, row);
+    if (col > d->cols || row > d->rows)
+        return QRect();
+    const QRect span = CellSpan(col, row);
+    const int dy = span.y() <= d->frozenRows ? 0 : verticalScrollBar()->value();
+    return d->SheetRect(col, row).translated(-horizontalScrollBar()->value(), -dy);
+}
+
+QPoint SpreadGrid::CellAt(QPoint viewportPos) const
+{
+    const QPoint cell = d->CellAt(viewportPos, horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return cell.x() > 0 ? CellSpan(cell.x(), cell.y()).topLeft() : cell;
+}
+
 QString SpreadGrid::ShownText(int col, int row) const
 {
     const SpreadCell *cell = d->Find(col, row);
@@ -641,8 +722,7 @@ bool SpreadGrid::viewportEvent(QEvent *event)
         UpdateScrollBars();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint cell =
-            d->CellAt(help->pos(), horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const QPoint cell = CellAt(help->pos());
         const QString tip = cell.x() > 0 ? CellToolTip(cell.x(), cell.y()) : QString();
         if (tip.isEmpty())
             QToolTip::hideText();
@@ -684,6 +764,8 @@ void SpreadGrid::Changed()
     if (d->layoutDirty)
         UpdateScrollBars();
     viewport()->update();
+    if (std::exchange(d->sheetChanged, false))
+        SpreadGridAccessible::SheetChanged(this);
 }
 
 } // namespace controls

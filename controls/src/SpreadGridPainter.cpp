@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace controls {
 
@@ -42,8 +43,38 @@ struct SpreadGrid::Private::Layout
     }
 };
 
+const SpreadGrid::Private::DrawnText &SpreadGrid::Private::Drawn(std::size_t index, const SpreadCell &cell,
+                                                                 const QFont &font, QSize size) const
+{
+    const Qt::Alignment alignment = AlignmentOf(cell);
+    if (const auto kept = drawing.find(index); kept != drawing.end())
+        return kept->second;
+    if (auto last = drawn.find(index); last != drawn.end()) {
+        const DrawnText &text = last->second;
+        if (text.source == cell.text && text.size == size && text.alignment == alignment &&
+            text.wrap == cell.wrap && text.font == font)
+            return drawing.emplace(index, std::move(last->second)).first->second;
+    }
+    // A static text breaks its lines at line separators only.
+    QString lines = ShownText(cell, font, size);
+    lines.replace(u'\n', QChar::LineSeparator);
+    DrawnText text{cell.text, font, size, alignment, cell.wrap, QStaticText(lines), QPoint()};
+    text.shown.setTextFormat(Qt::PlainText);
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::NoWrap);
+    text.shown.setTextOption(option);
+    // The lines are aligned across the rectangle's width, the block of them
+    // within its height.
+    text.shown.setTextWidth(size.width());
+    text.shown.prepare(QTransform(), font);
+    const int free = size.height() - static_cast<int>(std::ceil(text.shown.size().height()));
+    text.offset = QPoint(0, alignment & Qt::AlignBottom ? free : alignment & Qt::AlignVCenter ? free / 2 : 0);
+    return drawing.emplace(index, std::move(text)).first->second;
+}
+
 void SpreadGrid::Private::Paint(QPainter &painter, const QFont &gridFont, QSize size, int dx, int dy) const
 {
+    drawing.clear();
     painter.fillRect(QRect(QPoint(0, 0), size), grayArea);
     const std::vector<int> xs = Edges(cols, [this](int c) { return ColPixels(c); });
     const std::vector<int> ys = Edges(rows, [this](int r) { return RowPixels(r); });
@@ -61,25 +92,27 @@ void SpreadGrid::Private::Paint(QPainter &painter, const QFont &gridFont, QSize 
         PaintRows(painter, gridFont, Layout{xs, ys, dx, 0}, size, 1, frozen);
         painter.restore();
     }
+    drawn.swap(drawing);
 }
 
 void SpreadGrid::Private::PaintRows(QPainter &painter, const QFont &gridFont, const Layout &layout,
                                     QSize size, int firstRow, int lastRow) const
 {
     const QRect view(QPoint(0, 0), size);
-    auto drawCell = [&](const SpreadCell &cell, const QRect &rect) {
+    auto drawCell = [&](std::size_t index, const QRect &rect) {
+        const SpreadCell &cell = cells[index];
         if (rect.isEmpty())
             return;
         painter.fillRect(rect, cell.back);
         if (!cell.text.isEmpty()) {
             const QFont &font = FontOf(cell, gridFont);
             const QRect textRect = TextRect(rect);
+            const DrawnText &text = Drawn(index, cell, font, textRect.size());
             painter.save();
             painter.setClipRect(rect.adjusted(0, 0, -1, -1), Qt::IntersectClip);
             painter.setFont(font);
             painter.setPen(cell.fore);
-            painter.drawText(textRect, static_cast<int>(AlignmentOf(cell)),
-                             ShownText(cell, font, textRect.size()));
+            painter.drawStaticText(textRect.topLeft() + text.offset, text.shown);
             painter.restore();
         }
         if (showLines) {
@@ -100,7 +133,7 @@ void SpreadGrid::Private::PaintRows(QPainter &painter, const QFont &gridFont, co
              c <= cols && layout.xs[static_cast<std::size_t>(c - 1)] - layout.dx < size.width(); ++c) {
             if (spanned(c, r))
                 continue;
-            drawCell(cells[static_cast<std::size_t>(r - 1) * cols + (c - 1)], layout.CellRect(c, r));
+            drawCell(static_cast<std::size_t>(r - 1) * cols + (c - 1), layout.CellRect(c, r));
         }
     }
     for (const QRect &span : spans) {
@@ -108,7 +141,7 @@ void SpreadGrid::Private::PaintRows(QPainter &painter, const QFont &gridFont, co
             continue;
         const QRect rect = layout.CellRect(span.x(), span.y(), span.width(), span.height());
         if (rect.intersects(view))
-            drawCell(cells[static_cast<std::size_t>(span.y() - 1) * cols + (span.x() - 1)], rect);
+            drawCell(static_cast<std::size_t>(span.y() - 1) * cols + (span.x() - 1), rect);
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace controls {
@@ -37,6 +39,10 @@ public:
     std::vector<int> rowHeights = std::vector<int>(4, -1); // twips, -1 = default
     QList<QRect> spans;                                    // (col, row, numCols, numRows)
     int frozenRows = 0;
+    int headerRows = 0;
+    int headerCols = 0;
+    int markedRow = 0;
+    bool sheetChanged = false; // size or spans changed since assistive technology was told
     int defaultColWidth = 1200;
     int defaultRowHeight = 225;
     bool showLines = true;
@@ -104,6 +110,26 @@ public:
 
 private:
     struct Layout;
+    /// A cell's text as it was last drawn: laid out once for as long as the
+    /// text, its font, its alignment and its cell's size stay the same.
+    struct DrawnText
+    {
+        QString source;
+        QFont font;
+        QSize size;
+        Qt::Alignment alignment;
+        bool wrap = false;
+        QStaticText shown;
+        QPoint offset; // of the text's top-left corner in the text rectangle
+    };
+    /// The laid-out text of cell `index` (its place in `cells`) for a text
+    /// rectangle of `size`, from the last painting when it still holds.
+    const DrawnText &Drawn(std::size_t index, const SpreadCell &cell, const QFont &font, QSize size) const;
+    // The texts of the cells drawn by the last painting, and those of the
+    // one under way: only the cells in view are kept.
+    mutable std::unordered_map<std::size_t, DrawnText> drawn;
+    mutable std::unordered_map<std::size_t, DrawnText> drawing;
+
     /// Draws rows firstRow to lastRow (and the spans anchored in them).
     void PaintRows(QPainter &painter, const QFont &gridFont, const Layout &layout, QSize size, int firstRow,
                    int lastRow) const;

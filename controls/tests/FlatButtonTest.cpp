@@ -33,6 +33,21 @@ TEST(FlatButton, ClickEmitsClicked)
     EXPECT_EQ(spy.count(), 1);
 }
 
+TEST(FlatButton, SpaceAndEnterClickIt)
+{
+    auto button = PointButton();
+    button->show();
+    QSignalSpy spy(button.get(), &QAbstractButton::clicked);
+    QTest::keyClick(button.get(), Qt::Key_Space);
+    QTest::keyClick(button.get(), Qt::Key_Return);
+    QTest::keyClick(button.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(spy.count(), 3);
+    // Enter with a modifier is another key.
+    QTest::keyClick(button.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+}
+
 TEST(FlatButton, ToolTipAndCaption)
 {
     auto button = PointButton();

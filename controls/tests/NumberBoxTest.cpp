@@ -118,20 +118,52 @@ TEST(NumberBoxTest, ReadsFullWidthTextCommittedByAnInputMethod)
     EXPECT_FALSE(box->IsInvalid());
 }
 
-TEST(NumberBoxTest, ShowsAGivenValueInItsFormatAndKeepsItExact)
+struct ShownCase
 {
-    auto pitch = PitchBox();
-    pitch->SetValue(Cur(u"1.5"));
-    EXPECT_EQ(pitch->text(), u"1.5"_s);
-    pitch->SetValue(Cur(u"1.55"));
-    EXPECT_EQ(pitch->text(), u"1.6"_s);
-    EXPECT_EQ(pitch->Value(), Cur(u"1.55"));
-    pitch->SetValue(Currency(2));
-    EXPECT_EQ(pitch->text(), u"2.0"_s);
-    auto hardness = HardnessBox();
-    hardness->SetValue(Currency(23));
-    EXPECT_EQ(hardness->text(), u"23"_s);
-    EXPECT_FALSE(hardness->IsInvalid());
+    const char *name;
+    bool pitch;
+    Currency given;
+    QString shown;
+    bool invalid;
+};
+
+class NumberBoxShownTest : public ::testing::TestWithParam<ShownCase>
+{
+};
+
+// The box holds the number it shows: a number with more places than the box
+// shows is judged, and handed back, as it is shown, so that a number that
+// looks in range never is marked invalid, nor one that looks outside it valid.
+TEST_P(NumberBoxShownTest, HoldsAndJudgesTheNumberItShows)
+{
+    const ShownCase &c = GetParam();
+    auto box = c.pitch ? PitchBox() : HardnessBox();
+    box->SetValue(c.given);
+    EXPECT_EQ(box->text(), c.shown);
+    EXPECT_EQ(box->Value(), Currency::Parse(c.shown.toStdU16String()));
+    EXPECT_EQ(box->IsInvalid(), c.invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Given, NumberBoxShownTest,
+    ::testing::Values(ShownCase{"pitch_one_place", true, Cur(u"1.5"), u"1.5"_s, false},
+                      ShownCase{"pitch_whole", true, Currency(2), u"2.0"_s, false},
+                      ShownCase{"pitch_half_rounds_up", true, Cur(u"1.55"), u"1.6"_s, false},
+                      ShownCase{"pitch_just_below_shows_the_lowest", true, Cur(u"0.45"), u"0.5"_s, false},
+                      ShownCase{"pitch_below", true, Cur(u"0.44"), u"0.4"_s, true},
+                      ShownCase{"pitch_just_above_shows_ten", true, Cur(u"9.95"), u"10.0"_s, true},
+                      ShownCase{"pitch_four_places", true, Cur(u"9.9499"), u"9.9"_s, false},
+                      ShownCase{"hardness_whole", false, Currency(23), u"23"_s, false},
+                      ShownCase{"hardness_half_below_shows_ten", false, Cur(u"9.5"), u"10"_s, false},
+                      ShownCase{"hardness_below", false, Cur(u"9.4999"), u"9"_s, true},
+                      ShownCase{"hardness_half_above_shows_51", false, Cur(u"50.5"), u"51"_s, true},
+                      ShownCase{"hardness_unset", false, Currency(-999), u"-999"_s, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NumberBoxTest, TheRangeIsTheAccessibleDescription)
+{
+    EXPECT_EQ(PitchBox()->accessibleDescription(), u"0.5～9.9"_s);
+    EXPECT_EQ(HardnessBox()->accessibleDescription(), u"10～50"_s);
 }
 
 TEST(NumberBoxTest, AValueOutsideTheRangeIsShownInRedAndInvalid)

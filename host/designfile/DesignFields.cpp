@@ -31,7 +31,16 @@ namespace {
 constexpr FieldRange Percent{0, 100};
 constexpr FieldRange Months{1, 12};
 constexpr FieldRange Thickness{1, 100};
-constexpr FieldRange Factors{0, 1e7};
+// A factor of zero or below gives no seed quantity, or a negative one: the
+// smallest accepted is the smallest fixed-point figure above zero. B, E and G
+// are fractions, usually at most 1.
+constexpr FieldRange Factors{0.0001, 1e7};
+constexpr FieldRange Fractions{0.0001, 1e7, 1};
+
+constexpr bool IsFraction(Factor f)
+{
+    return f == Factor::B || f == Factor::E || f == Factor::G;
+}
 
 template <class T> constexpr FieldRange LimitsOf()
 {
@@ -432,7 +441,8 @@ FieldTable<PlantOverrides> OverrideFields()
         std::vector<Field<PlantOverrides>> made;
         for (const Factor f : DerivedFactors) {
             made.push_back(FieldsOf<PlantOverrides>::OptionalDecimal(
-                FactorKey(f), [f](auto &o) -> auto & { return o.Of(f); }, Factors));
+                FactorKey(f), [f](auto &o) -> auto & { return o.Of(f); },
+                IsFraction(f) ? Fractions : Factors));
         }
         return made;
     }();

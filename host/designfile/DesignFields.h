@@ -38,11 +38,14 @@ enum class FieldKind {
     List,   ///< an array of objects
 };
 
-/// The numbers a key accepts, both ends included.
+/// The numbers a key accepts, both ends included, and the largest that is
+/// usual for it: above `usual`, a value is taken but an editor warns (a
+/// percentage typed for a fraction, G 60 for 0.6).
 struct FieldRange
 {
     double min = -1e9;
     double max = 1e9;
+    double usual = max;
 };
 
 /// One key of an object of a design file, for records of type Record.

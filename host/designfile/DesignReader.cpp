@@ -1,12 +1,22 @@
 #include "DesignReader.h"
 
 #include "DesignFields.h"
+#include "DesignNames.h"
 #include "JsonFields.h"
+
+#include <terracore/GreenData.h>
+#include <terracore/VegetationWorkInfo.h>
 
 #include <QFile>
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -92,10 +102,46 @@ HostDesign ReadDesignJson(const QByteArray &json, const QString &fileName)
 
 HostDesign ReadDesignFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DesignError(u"%1: 開けません（%2）"_s.arg(path, file.errorString()).toStdString());
-    return ReadDesignJson(file.readAll(), path);
+    const auto fail = [&path](const QString &why) {
+        throw DesignError(QString(path + u": "_s + why).toStdString());
+    };
+    // Opened without waiting, so that a pipe named as the design does not
+    // block; what is read is checked on the opened file itself.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail(u"開けません（%1）"_s.arg(QString::fromLocal8Bit(std::strerror(errno))));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(u"開けません（%1）"_s.arg(file.errorString()));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        fail(u"通常のファイルではありません（装置やパイプ、フォルダは設計ファイルとして読みません）"_s);
+    if (info.st_size > MaxDesignFileBytes)
+        fail(u"ファイルが大きすぎます（%1 バイト、上限 %2 バイト）"_s.arg(info.st_size)
+                 .arg(MaxDesignFileBytes));
+    // A file that grows while it is read stops at the limit all the same.
+    const QByteArray json = file.read(MaxDesignFileBytes + 1);
+    if (json.size() > MaxDesignFileBytes)
+        fail(u"ファイルが大きすぎます（上限 %1 バイト）"_s.arg(MaxDesignFileBytes));
+    return ReadDesignJson(json, path);
+}
+
+void RequireWorkMethod(const HostDesign &host, const QString &fileName)
+{
+    if (!NameOf(
+             static_cast<terracore::VegetationWorkID>(host.design->VegetationWorkInfo()->VegetationWorkID()))
+             .isEmpty())
+        return;
+    QStringList names;
+    for (const auto &entry : NamesOf<terracore::VegetationWorkID>())
+        names << QString(entry.name);
+    throw DesignError(u"%1: vegetationWork.vegetationWorkID: 植生工法が選ばれていません。%2が必要です"_s
+                          .arg(fileName, JsonFields::ExpectedOneOf(names))
+                          .toStdString());
 }
 
 } // namespace host

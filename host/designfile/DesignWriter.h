@@ -13,8 +13,10 @@ namespace host {
 QByteArray DesignToJson(const HostDesign &host);
 
 /// Saves the design to `path`: written whole to a temporary file in the same
-/// folder, flushed and renamed over the old file, so that a failure leaves
-/// the old file as it was. Throws DesignError when it cannot be written.
+/// folder, synced to the disk and renamed over the old file, so that a
+/// failure leaves the old file as it was. A design with a value that the
+/// reader would refuse (ReadDesignJson) is not written. Throws DesignError
+/// when it cannot be saved.
 void SaveDesignFile(const HostDesign &host, const QString &path);
 
 } // namespace host

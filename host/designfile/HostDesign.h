@@ -75,4 +75,13 @@ struct PlantRecord
 /// entry; the record stays valid until the next plant is added.
 PlantRecord AddPlant(HostDesign &host);
 
+/// Keeps the plants at the 0-based positions `order`, in that order, in
+/// every list of `host` (its properties, seeding-rate table, used plants and
+/// overrides); a plant whose position is not named is removed.
+void ArrangePlants(HostDesign &host, const std::vector<std::size_t> &order);
+/// Removes plant `index` (1-based); nothing for a position without a plant.
+void RemovePlant(HostDesign &host, std::int16_t index);
+/// Moves plant `from` to position `to` (both 1-based, both of a plant).
+void MovePlant(HostDesign &host, std::int16_t from, std::int16_t to);
+
 } // namespace host

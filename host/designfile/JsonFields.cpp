@@ -2,12 +2,21 @@
 
 #include "DesignError.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace host {
 
 using automation::Currency;
 using namespace Qt::StringLiterals;
+
+QString NumberText(double value)
+{
+    // The shortest text that reads back as the same double is the number as
+    // it was written in the file: 0.6, not 0.59999999999999998.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 namespace {
 
@@ -20,7 +29,7 @@ QString Describe(const QJsonValue &v)
     case QJsonValue::Bool:
         return v.toBool() ? u"true"_s : u"false"_s;
     case QJsonValue::Double:
-        return u"数値 "_s + QString::number(v.toDouble(), 'g', 17);
+        return u"数値 "_s + NumberText(v.toDouble());
     case QJsonValue::String:
         return u"文字列 \""_s + v.toString() + u"\""_s;
     case QJsonValue::Array:
@@ -35,7 +44,7 @@ QString Describe(const QJsonValue &v)
 
 QString RangeText(double min, double max)
 {
-    return u"%1～%2 の"_s.arg(QString::number(min, 'g', 15), QString::number(max, 'g', 15));
+    return u"%1～%2 の"_s.arg(NumberText(min), NumberText(max));
 }
 
 } // namespace

@@ -16,6 +16,10 @@
 
 namespace host {
 
+/// A number of a design file as errors show it: the shortest decimal text
+/// of the double, without an exponent (0.6, 10000000).
+QString NumberText(double value);
+
 /// Reads the values of one JSON object of a design file and knows where it
 /// sits in the file, so that every error names its key path and what the
 /// key should hold. Errors are thrown as DesignError.

@@ -1,14 +1,16 @@
 #include "FactorDerivation.h"
 
+#include "SeedTable.h"
+
 #include <mixview/CombinationCalcModule.h>
 #include <terracore/Terracore.h>
 
-#include <automation/Format.h>
 #include <fixes/Fixes.h>
 
 namespace host {
 
 using automation::Currency;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,13 +24,6 @@ bool IsGiven(Currency value)
 bool IsGiven(std::int32_t value)
 {
     return value != automation::UnsetValue;
-}
-
-// Two decimals as every figure of the table is shown: as the "0.00" text
-// rounds, halves away from zero.
-Currency RoundToCents(double value)
-{
-    return automation::RoundToPlaces(value, 2);
 }
 
 Currency Percent(Currency value)
@@ -78,6 +73,58 @@ FactorValues Derive(const HostDesign &host, std::int16_t index, Currency siteCor
     return values;
 }
 
+bool IsOverridden(const HostDesign &host, std::int16_t index, Factor f)
+{
+    const auto k = static_cast<std::size_t>(index - 1);
+    return k < host.overrides.size() && host.overrides[k].Of(f).has_value();
+}
+
+// What every plant lacks: C and a seeding month come from the design alone.
+QStringList MissingForEveryPlant(const terracore::GreenData &design)
+{
+    QStringList missing;
+    if (!IsGiven(design.SiteCondition()->SlopePitch()))
+        missing << u"C: のり面勾配（site.slopePitch）がありません"_s;
+    if (!IsGiven(design.ObservationInfo()->Precipitarion()))
+        missing << u"C: 降水量（observation.precipitarion）がありません"_s;
+    if (design.SeedingMonth() < 1 || design.SeedingMonth() > 12)
+        missing << u"D: 施工時期（seedingMonth）がありません"_s;
+    const auto &work = *design.VegetationWorkInfo();
+    if (UsesThickness(work.VegetationWorkID()) && work.MaterialThickness() <= 0)
+        missing << u"B: 吹付厚（vegetationWork.materialThickness）がありません"_s;
+    return missing;
+}
+
+// What one plant lacks of its own.
+QStringList MissingForPlant(const HostDesign &host, std::int16_t index, const FactorValues &values)
+{
+    const auto &design = *host.design;
+    const auto plant = host.plantProperties->Item(index);
+    const auto lacks = [&](Factor f) { return !IsGiven(values.Of(f)) && !IsOverridden(host, index, f); };
+    QStringList missing;
+    if (!IsGiven(design.CombinationCalcTable()->Item(index)->A()))
+        missing << u"A: 発生期待本数（expectedCount）がありません"_s;
+    if (lacks(Factor::B) && UsesThickness(design.VegetationWorkInfo()->VegetationWorkID()) &&
+        !IsGiven(values.germinatingDepth))
+        missing << u"B: 発芽深（properties.germinatingDepthLow、germinatingDepthHigh）がありません"_s;
+    const std::int16_t month = design.SeedingMonth();
+    if (lacks(Factor::D) && month >= 1 && month <= 12) {
+        const bool hasSeason = IsGiven(plant->SeedingSeasonBegin1()) || IsGiven(plant->SeedingSeasonEnd1()) ||
+                               IsGiven(plant->SeedingSeasonBegin2()) || IsGiven(plant->SeedingSeasonEnd2());
+        missing
+            << (hasSeason
+                    ? u"D: %1月は播種適期の外で、分類（plantClass）がありません"_s.arg(month)
+                    : u"D: 播種適期（properties.seedingSeasonBegin1 など）も分類（plantClass）もありません"_s);
+    }
+    if (lacks(Factor::E))
+        missing << u"E: 発芽率（properties.germinatingRateLow）がありません"_s;
+    if (lacks(Factor::F))
+        missing << u"F: 単位粒数（properties.grainPerGram）がありません"_s;
+    if (lacks(Factor::G))
+        missing << u"G: 純度（properties.purity）がありません"_s;
+    return missing;
+}
+
 } // namespace
 
 Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
@@ -88,7 +135,7 @@ Currency GerminatingDepthOf(const terracore::PlantProperties &plant)
         return IsGiven(high) ? high : UnsetCurrency;
     if (!IsGiven(high))
         return low;
-    return RoundToCents((low.ToDouble() + high.ToDouble()) / 2.0);
+    return Currency::FromDouble((low.ToDouble() + high.ToDouble()) / 2.0);
 }
 
 bool UsesThickness(std::int16_t vegetationWorkID)
@@ -104,7 +151,10 @@ Currency ThicknessCorrection(const terracore::GreenData &design, Currency depth)
     if (!UsesThickness(work.VegetationWorkID()) || !IsGiven(depth) || depth <= Currency(0) ||
         work.MaterialThickness() <= 0)
         return UnsetCurrency;
-    return std::min(Currency(1), RoundToCents(depth.ToDouble() / work.MaterialThickness()));
+    // Kept to the four decimals of the design's figures: rounded to two, the
+    // 0.025 of a 0.75 cm depth under 30 cm would become 0.03 and the seed 17 %
+    // less.
+    return std::min(Currency(1), Currency::FromDouble(depth.ToDouble() / work.MaterialThickness()));
 }
 
 Currency SiteCorrection(const terracore::GreenData &design)
@@ -159,6 +209,20 @@ Currency PurityFactor(const terracore::PlantProperties &plant)
 FactorValues DeriveFactorsOf(const HostDesign &host, std::int16_t index)
 {
     return Derive(host, index, SiteCorrection(*host.design));
+}
+
+QStringList MissingFactors(const HostDesign &host)
+{
+    QStringList lines = MissingForEveryPlant(*host.design);
+    const Currency siteCorrection = SiteCorrection(*host.design);
+    for (std::int16_t i = 1; i <= host.plantProperties->Count(); ++i) {
+        const QStringList missing = MissingForPlant(host, i, Derive(host, i, siteCorrection));
+        if (!missing.isEmpty()) {
+            const QString name = QString::fromStdU16String(host.plantProperties->Item(i)->PlantName());
+            lines << PlantPlace(i, name) + u": "_s + missing.join(u"、"_s);
+        }
+    }
+    return lines;
 }
 
 void ApplyFactors(const HostDesign &host)

@@ -4,6 +4,8 @@
 
 #include <automation/Currency.h>
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -26,16 +28,15 @@ struct FactorValues
 };
 
 /// The germination depth kept with a plant's seeding-rate row: the middle of
-/// its depth range, the one value given, or −999.
+/// its depth range (to four decimals), the one value given, or −999.
 automation::Currency GerminatingDepthOf(const terracore::PlantProperties &plant);
 
 /// Whether a work method sprays a base material of a thickness (soil
 /// spraying and vegetation base material spraying), so that B applies.
 bool UsesThickness(std::int16_t vegetationWorkID);
 
-/// B = germination depth ÷ spray thickness, rounded to two decimals and at
-/// most 1.0 (a layer thinner than the depth the seeds germinate from loses
-/// none of them). −999 for a work method that sprays no base material, and
+/// B = germination depth ÷ spray thickness, to four decimals and at most 1.0 (a layer thinner than the depth
+/// the seeds germinate from loses none of them). −999 for a work method that sprays no base material, and
 /// when depth or thickness is missing.
 automation::Currency ThicknessCorrection(const terracore::GreenData &design, automation::Currency depth);
 
@@ -66,6 +67,14 @@ automation::Currency PurityFactor(const terracore::PlantProperties &plant);
 
 /// Every factor of plant `index` (1-based) as derived, before overrides.
 FactorValues DeriveFactorsOf(const HostDesign &host, std::int16_t index);
+
+/// What the design lacks for the factors that are neither derived nor set by
+/// hand, in words, so that a table of "-" says why: first what every plant
+/// lacks ("C: のり面勾配（site.slopePitch）がありません"), then one line per plant
+/// ("植物 2「ヤマハンノキ」: D: 7月は播種適期の外で、分類（plantClass）がありません").
+/// B is named only for the methods that spray a base material. Empty when
+/// every factor is there.
+QStringList MissingFactors(const HostDesign &host);
 
 /// Derives the factors of every plant, applies the user's overrides and
 /// writes the result into the rows of the design's seeding-rate table

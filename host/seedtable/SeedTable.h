@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostDesign.h"
+#include "ReportFacts.h"
 
 #include <automation/Currency.h>
 
@@ -25,7 +26,8 @@ struct SeedTableRow
     automation::Currency wm2WithoutDepth;
     automation::Currency wm3;
     /// Seed quantity per quantity basis of the work method (per 100 m² or
-    /// per 1.0 m³), −999 for a method without one.
+    /// per 1.0 m³), −999 for a method without one. Like the order, it is
+    /// worked from the seed per m² before its rounding to two decimals.
     automation::Currency mixQuantity;
     /// Seed to order for the site area in kg, −999 without an area.
     automation::Currency orderKg;
@@ -38,6 +40,10 @@ struct SeedTableRow
 /// and writing it.
 struct SeedTable
 {
+    /// What heads every report: the design summary (DesignSummary) and the
+    /// answers of the selection (SelectionAnswers).
+    std::vector<ReportFact> summary;
+    std::vector<ReportFact> answers;
     QString workName;
     QString workMethodName;
     /// Spray thickness in cm, −999 when not given.
@@ -56,11 +62,15 @@ struct SeedTable
 };
 
 /// Builds the table from a design whose factors have been applied
-/// (ApplyFactors). Errors of the calculation (overflow) reach the caller.
+/// (ApplyFactors). Errors of the calculation (an overflow) reach the caller
+/// as automation::Error whose description names the plant and the figure.
 SeedTable BuildSeedTable(const HostDesign &host);
 
-/// Seed to order in kg for `area` m² at `gramsPerM2`, rounded up to 10 g;
-/// −999 when either is missing.
-automation::Currency OrderKilograms(automation::Currency gramsPerM2, automation::Currency area);
+/// Seed to order in kg for `area` m² at `gramsPerM2` (not rounded), the
+/// grams to four decimals, rounded up to 10 g; −999 without an area.
+automation::Currency OrderKilograms(double gramsPerM2, automation::Currency area);
+
+/// How errors and messages name plant `index` (1-based): 植物 3「コマツナギ」.
+QString PlantPlace(std::int16_t index, const QString &plantName);
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "SeedTable.h"
 
+#include <automation/Error.h>
 #include <automation/Format.h>
 
 #include <QStringList>
@@ -59,7 +60,7 @@ void PrintLine(std::ostream &out, const std::vector<Column> &columns, const QStr
         line += columns[static_cast<std::size_t>(i)].left ? cells[i] + pad : pad + cells[i];
         line += u' ';
     }
-    out << line.trimmed().toStdString() << '\n';
+    out << TerminalText(line.trimmed()).toStdString() << '\n';
 }
 
 QString FactorCell(const SeedTableRow &row, Factor f)
@@ -77,13 +78,41 @@ QString FigureText(Currency value, const char16_t *pattern)
                                              : automation::ToText(value));
 }
 
+QString QuantityText(Currency value)
+{
+    return FigureText(value, u"0.00");
+}
+
+std::optional<Currency> ParseFigure(const QString &text)
+{
+    try {
+        return Currency::Parse(text.toStdU16String());
+    } catch (const automation::Error &) {
+        return std::nullopt;
+    }
+}
+
+QString TerminalText(const QString &text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F)
+            safe += u"\\x%1"_s.arg(int(u), 2, 16, QChar(u'0'));
+        else if (u >= 0x80 && u < 0xA0)
+            safe += u"\\u%1"_s.arg(int(u), 4, 16, QChar(u'0'));
+        else
+            safe += c;
+    }
+    return safe;
+}
+
 void PrintSeedTable(const SeedTable &table, std::ostream &out)
 {
-    const auto line = [&out](const QString &text) { out << text.toStdString() << '\n'; };
-    line(u"工事名: "_s + table.workName);
-    line(u"工法: "_s + (table.workMethodName.isEmpty() ? u"-"_s : table.workMethodName));
-    line(u"吹付厚: "_s + FigureText(table.thickness) + u" cm"_s);
-    line(u"施工面積: "_s + FigureText(table.siteArea) + u" m2"_s);
+    const auto line = [&out](const QString &text) { out << TerminalText(text).toStdString() << '\n'; };
+    for (const ReportFact &fact : table.summary)
+        line(fact.caption + u": "_s + fact.value + (fact.unit.isEmpty() ? QString() : u' ' + fact.unit));
     out << '\n';
     const auto columns = Columns(table);
     QStringList header;
@@ -95,15 +124,15 @@ void PrintSeedTable(const SeedTable &table, std::ostream &out)
         QStringList cells{QString::number(++no), row.plantName, FigureText(row.A)};
         for (const Factor f : DerivedFactors)
             cells << FactorCell(row, f);
-        cells << FigureText(row.wm2, u"0.00") << FigureText(row.wm2WithoutDepth, u"0.00")
-              << FigureText(row.wm3) << FigureText(row.mixQuantity) << FigureText(row.orderKg, u"0.00");
+        cells << QuantityText(row.wm2) << QuantityText(row.wm2WithoutDepth) << QuantityText(row.wm3)
+              << QuantityText(row.mixQuantity) << QuantityText(row.orderKg);
         PrintLine(out, columns, cells);
     }
     PrintLine(out, columns,
               {QString(), u"合計"_s, FigureText(table.totalA), QString(), QString(), QString(), QString(),
-               QString(), QString(), FigureText(table.totalWm2, u"0.00"),
-               FigureText(table.totalWm2WithoutDepth, u"0.00"), FigureText(table.totalWm3),
-               FigureText(table.totalMixQuantity), FigureText(table.totalOrderKg, u"0.00")});
+               QString(), QString(), QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth),
+               QuantityText(table.totalWm3), QuantityText(table.totalMixQuantity),
+               QuantityText(table.totalOrderKg)});
     out << "\n" << u"* は手入力の値です。"_s.toStdString() << '\n';
 }
 

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DurableSave.h"
+
 #include <automation/Error.h>
 
 #include <QFileInfo>
@@ -45,6 +47,19 @@ std::optional<Currency> AreaOf(const QString &text, QString &error)
     return std::nullopt;
 }
 
+// A report written over the design, or over the other report, would lose it.
+QString OutputClash(const CommandLine &cmd)
+{
+    for (const auto &[option, path] :
+         {std::pair{u"--csv"_s, cmd.csvPath}, std::pair{u"--pdf"_s, cmd.pdfPath}}) {
+        if (!path.isEmpty() && !cmd.designPath.isEmpty() && IsSameFile(path, cmd.designPath))
+            return u"%1 が設計ファイルそのものを指しています: %2"_s.arg(option, path);
+    }
+    if (!cmd.csvPath.isEmpty() && !cmd.pdfPath.isEmpty() && IsSameFile(cmd.csvPath, cmd.pdfPath))
+        return u"--csv と --pdf が同じファイルを指しています: %1"_s.arg(cmd.csvPath);
+    return {};
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &args)
@@ -72,6 +87,9 @@ CommandLine ParseCommandLine(const QStringList &args)
         } else if (Is(arg, u"--csv"_s)) {
             if (TakeValue(args, i, u"--csv"_s, value, cmd.error))
                 cmd.csvPath = value;
+        } else if (Is(arg, u"--pdf"_s)) {
+            if (TakeValue(args, i, u"--pdf"_s, value, cmd.error))
+                cmd.pdfPath = value;
         } else if (Is(arg, u"--area"_s)) {
             if (TakeValue(args, i, u"--area"_s, value, cmd.error))
                 cmd.siteArea = AreaOf(value, cmd.error);
@@ -85,6 +103,8 @@ CommandLine ParseCommandLine(const QStringList &args)
             cmd.error = u"知らないオプションです: %1"_s.arg(arg);
         }
     }
+    if (cmd.error.isEmpty())
+        cmd.error = OutputClash(cmd);
     return cmd;
 }
 
@@ -95,16 +115,23 @@ QString HelpText()
            u"のり面緑化の設計ファイルを読み、導入植物ごとの補正率 B～G を設計から求め、\n"
            u"播種量の表と合計を示します。画面があれば設計の手順を順に進めるウィンドウを開き、\n"
            u"画面がなければ（DISPLAY も WAYLAND_DISPLAY もない、または --headless）\n"
-           u"表を出力し、すべての参照パネルと作業パネルを PNG 画像に書き出します。\n"
+           u"表を出力し、参照パネルと作業パネルを PNG 画像に書き出します。\n"
            u"\n"
            u"オプション:\n"
            u"  --png <フォルダ>   画面がないとき、画像を書き出すフォルダ（既定: 設計ファイル名-panels）\n"
            u"  --csv <ファイル>   画面がないとき、播種量の表を CSV（UTF-8、BOM 付き）に書き出す\n"
+           u"  --pdf <ファイル>   画面がないとき、設計の概要と播種量の表を PDF に書き出す\n"
            u"  --area <m2>        施工面積（m2）。設計ファイルの値より優先し、発注量を求める\n"
            u"  --step <1～9>      ウィンドウをこの手順で開く（6 植生工法、9 配合計算など）\n"
            u"  --headless         画面があってもウィンドウを開かない\n"
            u"  -h, --help         この説明を表示して終了する\n"
            u"  -V, --version      版数を表示して終了する\n"
+           u"\n"
+           u"書き出す画像（植物ごとには、その植物で変わるパネルだけ）:\n"
+           u"  FormulaW.png                 播種量の式\n"
+           u"  C.png                        立地条件の補正率 C（どの植物にも同じ）\n"
+           u"  plant-<番号>-<A B D E F G>.png  植物ごとの参照パネル A、B、D、E、F、G\n"
+           u"  work-<番号>-<パネル>.png      植生工法の選定の質問ごとの作業パネル\n"
            u"\n"
            u"終了コード: 0 成功、1 設計ファイルや出力の誤り、2 引数の誤り\n"_s;
 }

@@ -18,6 +18,8 @@ struct CommandLine
     QString pngDirectory;
     /// CSV report to write; empty: none.
     QString csvPath;
+    /// PDF report to write; empty: none.
+    QString pdfPath;
     /// Site area in m² instead of the design's.
     std::optional<automation::Currency> siteArea;
     /// The design step the window opens at, 1 to 9 (0: the first).
@@ -29,7 +31,9 @@ struct CommandLine
     QString error;
 };
 
-/// Reads the arguments (the program name first). "--" ends the options.
+/// Reads the arguments (the program name first). "--" ends the options. A
+/// report named like the design file, or both reports named alike, is an
+/// error: the report would replace the design.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
 /// The text of --help and of --version.

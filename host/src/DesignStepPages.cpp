@@ -1,108 +1,65 @@
 #include "DesignStepPages.h"
 
 #include "FactorDerivation.h"
+#include "FixedNames.h"
 #include "HostDesign.h"
+#include "PlantListEditor.h"
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
-#include "WorkFlowPage.h"
+#include "StepWidgets.h"
+#include "WorkMethodPage.h"
 
 #include <mixview/CombinationCalcModule.h>
 #include <terracore/Terracore.h>
 
 #include <fixes/Fixes.h>
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace host {
 
 using automation::Currency;
+using automation::UnsetValue;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <std::size_t N> QString TextOf(const fixes::Table<QString, N> &table, std::int32_t i)
+QLineEdit *TextBox(QWidget *parent, const QString &name)
 {
-    return i >= 0 && static_cast<std::size_t>(i) < N ? table(i) : u"-"_s;
-}
-
-QLabel *ValueLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QString RangeText(Currency low, Currency high)
-{
-    if (low == automation::UnsetCurrency)
-        return u"-"_s;
-    if (high == automation::UnsetCurrency)
-        return FigureText(low);
-    return FigureText(low) + u"～"_s + FigureText(high);
-}
-
-QString SeasonText(const terracore::PlantProperties &p)
-{
-    const auto period = [](std::int16_t b, std::int16_t e) { return RangeText(Currency(b), Currency(e)); };
-    QStringList periods;
-    for (const QString &t : {period(p.SeedingSeasonBegin1(), p.SeedingSeasonEnd1()),
-                             period(p.SeedingSeasonBegin2(), p.SeedingSeasonEnd2())}) {
-        if (t != u"-"_s)
-            periods << t;
-    }
-    return periods.isEmpty() ? u"-"_s : periods.join(u", "_s) + u"月"_s;
-}
-
-// The names of a fixed-text table from entry 1 on (entry 0 is None), each
-// with its enumeration value.
-template <std::size_t N>
-QComboBox *Choices(QWidget *parent, const QString &name, const fixes::Table<QString, N> &names)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    for (int value = 1; value < static_cast<int>(N); ++value)
-        combo->addItem(names(value), value);
-    return combo;
-}
-
-QSpinBox *WholeBox(QWidget *parent, const QString &name, int min, int max, const QString &suffix)
-{
-    auto *box = new QSpinBox(parent);
+    auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setRange(min, max);
-    box->setSuffix(suffix);
     return box;
 }
 
-QCheckBox *Check(QWidget *parent, const QString &name, const QString &text)
+Currency DecimalOf(const QDoubleSpinBox *box, double value)
 {
-    auto *check = new QCheckBox(text, parent);
-    check->setObjectName(name);
-    return check;
+    return value <= box->minimum() ? automation::UnsetCurrency : Currency::FromDouble(value);
 }
 
-void Select(QComboBox *combo, int value)
+void ShowDecimal(QDoubleSpinBox *box, Currency value)
 {
-    combo->setCurrentIndex(combo->findData(value));
+    box->setValue(value == automation::UnsetCurrency ? box->minimum() : value.ToDouble());
 }
 
-QStringList PlantCells(const terracore::PlantProperties &p)
+std::int16_t WholeOf(const QSpinBox *box, int value)
 {
-    return {QString::fromStdU16String(p.PlantName()),
-            TextOf(fixes::UsedTypeName, static_cast<std::int32_t>(p.UsedType())),
-            TextOf(fixes::PlantClassName, static_cast<std::int32_t>(p.PlantClass()) - 1),
-            RangeText(p.GerminatingDepthLow(), p.GerminatingDepthHigh()),
-            RangeText(p.GerminatingRateLow(), p.GerminatingRateHigh()),
-            FigureText(p.GrainPerGram() > Currency(0) ? p.GrainPerGram() : automation::UnsetCurrency),
-            FigureText(Currency(p.Purity())),
-            SeasonText(p)};
+    return static_cast<std::int16_t>(value <= box->minimum() ? UnsetValue : value);
+}
+
+void ShowWhole(QSpinBox *box, int value)
+{
+    box->setValue(value == UnsetValue ? box->minimum() : value);
+}
+
+QStringList MaterialCells(const terracore::MaterialInfo &m)
+{
+    return {QString::fromStdU16String(m.MaterialName()),
+            FixedNameOrDash(fixes::MaterialClassName, static_cast<std::int32_t>(m.Class())),
+            FigureText(m.Quantity()), FixedNameOrDash(fixes::UnitName, static_cast<std::int32_t>(m.Unit())),
+            QString::fromStdU16String(m.Note())};
 }
 
 } // namespace
@@ -125,41 +82,36 @@ public:
 
     /// A new page, headed by the name of its step.
     QFormLayout *AddPage();
-    /// Rows of values that the page shows and the user does not edit.
-    struct ValueRow
+    /// Makes `signal` of `editor` an edit of the design named `what`:
+    /// `apply` writes the signal's value into the design shown. Nothing is
+    /// written while the pages are being filled.
+    template <class Editor, class Signal, class Apply>
+    void OnEdit(Editor *editor, Signal signal, const QString &what, Apply apply)
     {
-        const char16_t *caption;
-        QLabel *Private::*label;
-        const char16_t *name;
-    };
-    void AddValueRows(QFormLayout *form, std::initializer_list<ValueRow> rows);
-    /// Makes `signal` of `editor` an edit of the design: `apply` writes the
-    /// signal's value into the design shown, and the pages say that the
-    /// design changed. Nothing is written while the pages are being filled.
-    template <class Editor, class Signal, class Apply> void OnEdit(Editor *editor, Signal signal, Apply apply)
-    {
-        QObject::connect(editor, signal, q, [this, apply](auto value) {
+        QObject::connect(editor, signal, q, [this, apply, what, key = editor->objectName()](auto value) {
             if (!host)
                 return;
             apply(*host, value);
-            Q_EMIT q->DesignChanged();
+            Q_EMIT q->DesignChanged(what, key);
         });
     }
-    void ShowPlants(const terracore::PlantPropertiesList &list);
+    void ShowMaterials(const terracore::MaterialInfoList &list);
 
     DesignStepPages *const q;
     HostDesign *host = nullptr;
-    QLabel *workName, *workPlace, *company, *created;
+    QLineEdit *workName, *workPlace, *company;
+    QSpinBox *year, *yearMonth;
     QComboBox *book;
     QCheckBox *pelora;
-    QLabel *pitch, *soil, *kirimori, *direction, *precipitation, *correction;
+    QLabel *pitch, *soil, *correction;
+    QComboBox *kirimori, *direction;
+    QDoubleSpinBox *precipitation;
     QComboBox *target;
     QCheckBox *succession;
-    QTableWidget *plants;
-    QComboBox *method;
-    QSpinBox *thickness;
-    WorkFlowPage *flow;
-    QLabel *materials;
+    PlantListEditor *plants;
+    WorkMethodPage *work;
+    QTableWidget *materials;
+    QLabel *materialsNote;
     QSpinBox *month;
     QDoubleSpinBox *area;
     QLabel *basis;
@@ -174,102 +126,123 @@ QFormLayout *DesignStepPages::Private::AddPage()
     return form;
 }
 
-void DesignStepPages::Private::AddValueRows(QFormLayout *form, std::initializer_list<ValueRow> rows)
-{
-    for (const ValueRow &row : rows) {
-        QLabel *label = ValueLabel(q, QString::fromUtf16(row.name));
-        this->*row.label = label;
-        form->addRow(QString::fromUtf16(row.caption), label);
-    }
-}
-
 void DesignStepPages::Private::BuildOutlinePage()
 {
-    AddValueRows(AddPage(), {{u"工事名", &Private::workName, u"WorkNameLabel"},
-                             {u"施工場所", &Private::workPlace, u"WorkPlaceLabel"},
-                             {u"会社名", &Private::company, u"CompanyNameLabel"},
-                             {u"作成年月", &Private::created, u"CreatedReportLabel"}});
+    QFormLayout *f = AddPage();
+    f->addRow(u"工事名(&N)"_s, workName = TextBox(q, u"WorkNameEdit"_s));
+    f->addRow(u"施工場所(&P)"_s, workPlace = TextBox(q, u"WorkPlaceEdit"_s));
+    f->addRow(u"会社名(&C)"_s, company = TextBox(q, u"CompanyNameEdit"_s));
+    auto *created = new QHBoxLayout;
+    created->addWidget(year = WholeBox(q, u"CreatedYearSpin"_s, {1900, 2999}, u"年"_s));
+    created->addWidget(yearMonth = WholeBox(q, u"CreatedMonthSpin"_s, {1, 12}, u"月"_s));
+    created->addStretch();
+    f->addRow(u"作成年月"_s, created);
+    using W = terracore::WorkInfo;
+    const auto text = [](void (W::*set)(std::u16string)) {
+        return [set](HostDesign &h, const QString &t) {
+            (h.design->WorkInfo().get()->*set)(t.toStdU16String());
+        };
+    };
+    OnEdit(workName, &QLineEdit::textEdited, u"工事名"_s, text(&W::SetWorkName));
+    OnEdit(workPlace, &QLineEdit::textEdited, u"施工場所"_s, text(&W::SetWorkPlace));
+    OnEdit(company, &QLineEdit::textEdited, u"会社名"_s, text(&W::SetCompanyName));
+    OnEdit(year, &QSpinBox::valueChanged, u"作成年"_s, [this](HostDesign &h, int y) {
+        if (const auto ym = h.design->WorkInfo()->CreatedReportYM())
+            ym->SetYear(WholeOf(year, y));
+    });
+    OnEdit(yearMonth, &QSpinBox::valueChanged, u"作成月"_s, [this](HostDesign &h, int m) {
+        if (const auto ym = h.design->WorkInfo()->CreatedReportYM())
+            ym->SetMonth(WholeOf(yearMonth, m));
+    });
 }
 
 void DesignStepPages::Private::BuildBookPage()
 {
     QFormLayout *f = AddPage();
-    f->addRow(u"基準書"_s, book = Choices(q, u"BookTypeCombo"_s, fixes::BookTitle));
-    f->addRow(pelora = Check(q, u"IsUsePeloraCheck"_s, u"種苗カタログの植物を使う"_s));
-    OnEdit(book, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
+    f->addRow(u"基準書(&B)"_s, book = Choices(q, u"BookTypeCombo"_s, fixes::BookTitle));
+    f->addRow(pelora = Check(q, u"IsUsePeloraCheck"_s, u"種苗カタログの植物を使う(&U)"_s));
+    OnEdit(book, &QComboBox::currentIndexChanged, u"基準書"_s, [this](HostDesign &h, int) {
         h.design->SetBookType(static_cast<terracore::BookType>(book->currentData().toInt()));
     });
-    OnEdit(pelora, &QCheckBox::toggled, [](HostDesign &h, bool on) { h.design->SetIsUsePelora(on); });
+    OnEdit(pelora, &QCheckBox::toggled, u"種苗カタログ"_s,
+           [](HostDesign &h, bool on) { h.design->SetIsUsePelora(on); });
 }
 
 void DesignStepPages::Private::BuildSitePage()
 {
     QFormLayout *f = AddPage();
-    AddValueRows(f, {{u"のり面勾配", &Private::pitch, u"SiteSlopePitchLabel"},
-                     {u"土質", &Private::soil, u"SiteSoilTypeLabel"},
-                     {u"切盛区分", &Private::kirimori, u"SiteKirimoriLabel"},
-                     {u"のり面方位", &Private::direction, u"SiteDirectionLabel"},
-                     {u"降水量", &Private::precipitation, u"SitePrecipitationLabel"},
-                     {u"立地条件の補正率 C", &Private::correction, u"SiteCorrectionLabel"}});
-    f->addRow(new QLabel(u"勾配・土質などは「植生工法」の質問で答えます。"_s, q));
+    f->addRow(u"のり面勾配"_s, pitch = ValueLabel(q, u"SiteSlopePitchLabel"_s));
+    f->addRow(u"土質"_s, soil = ValueLabel(q, u"SiteSoilTypeLabel"_s));
+    f->addRow(u"切盛区分(&K)"_s, kirimori = Choices(q, u"KirimoriClassCombo"_s, fixes::KirimoriClassName));
+    f->addRow(u"のり面方位(&D)"_s, direction = Choices(q, u"DirectionCombo"_s, fixes::DirectionName));
+    f->addRow(u"降水量(&R)"_s,
+              precipitation = DecimalBox(q, u"PrecipitationSpin"_s,
+                                         RangeOf(ObservationFields(), "precipitarion"_L1), 1, u" mm"_s));
+    f->addRow(u"立地条件の補正率 C"_s, correction = ValueLabel(q, u"SiteCorrectionLabel"_s));
+    f->addRow(new QLabel(u"勾配と土質は「植生工法」の質問で答えます。"_s, q));
+    OnEdit(kirimori, &QComboBox::currentIndexChanged, u"切盛区分"_s, [this](HostDesign &h, int) {
+        h.design->SiteCondition()->SetKirimoriClass(
+            static_cast<terracore::KirimoriClass>(kirimori->currentData().toInt()));
+        // Cut or fill decides which questions the selection asks.
+        work->FollowDesign(h);
+    });
+    OnEdit(direction, &QComboBox::currentIndexChanged, u"のり面方位"_s, [this](HostDesign &h, int) {
+        h.design->SiteCondition()->SetDirection(
+            static_cast<terracore::Direction>(direction->currentData().toInt()));
+    });
+    OnEdit(precipitation, &QDoubleSpinBox::valueChanged, u"降水量"_s, [this](HostDesign &h, double mm) {
+        h.design->ObservationInfo()->SetPrecipitarion(DecimalOf(precipitation, mm));
+    });
 }
 
 void DesignStepPages::Private::BuildTargetPage()
 {
     QFormLayout *f = AddPage();
-    f->addRow(u"緑化目標"_s, target = Choices(q, u"TargetTypeCombo"_s, fixes::TargetTypeName));
+    f->addRow(u"緑化目標(&T)"_s, target = Choices(q, u"TargetTypeCombo"_s, fixes::TargetTypeName));
     f->addRow(succession = Check(q, u"NaturalSuccessionCheck"_s, fixes::AdviceTexts.SuccessionLabel));
-    OnEdit(target, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
+    OnEdit(target, &QComboBox::currentIndexChanged, u"緑化目標"_s, [this](HostDesign &h, int) {
         h.design->SetTargetType(static_cast<terracore::TargetType>(target->currentData().toInt()));
         // The target decides which questions the selection asks.
-        flow->SetDesign(h.design);
+        work->FollowDesign(h);
     });
-    OnEdit(succession, &QCheckBox::toggled,
-           [](HostDesign &h, bool on) { h.design->SetIsNaturalSuccession(on); });
+    OnEdit(succession, &QCheckBox::toggled, u"自然遷移"_s, [this](HostDesign &h, bool on) {
+        h.design->SetIsNaturalSuccession(on);
+        work->FollowDesign(h);
+    });
 }
 
 void DesignStepPages::Private::BuildPlantsPage()
 {
-    QFormLayout *f = AddPage();
-    plants = new QTableWidget(q);
-    plants->setObjectName(u"PlantList"_s);
-    plants->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    plants->verticalHeader()->setVisible(false);
-    plants->setColumnCount(8);
-    plants->setHorizontalHeaderLabels({u"植物名"_s, u"区分"_s, u"分類"_s, u"発芽深(cm)"_s, u"発芽率(%)"_s,
-                                       u"単位粒数(粒/g)"_s, u"純度(%)"_s, u"播種適期"_s});
-    f->addRow(plants);
+    AddPage()->addRow(plants = new PlantListEditor(q));
+    QObject::connect(plants, &PlantListEditor::DesignChanged, q, &DesignStepPages::DesignChanged);
 }
 
 void DesignStepPages::Private::BuildWorkPage()
 {
-    QFormLayout *f = AddPage();
-    f->addRow(u"植生工法"_s, method = Choices(q, u"VegetationWorkCombo"_s, fixes::WorkName));
-    f->addRow(u"吹付厚"_s, thickness = WholeBox(q, u"MaterialThicknessSpin"_s, 1, 20, u" cm"_s));
-    f->addRow(flow = new WorkFlowPage(q));
-    OnEdit(method, &QComboBox::currentIndexChanged, [this](HostDesign &h, int) {
-        h.design->VegetationWorkInfo()->SetVegetationWorkID(
-            static_cast<std::int16_t>(method->currentData().toInt()));
-    });
-    OnEdit(thickness, &QSpinBox::valueChanged, [](HostDesign &h, int cm) {
-        h.design->VegetationWorkInfo()->SetMaterialThickness(static_cast<std::int16_t>(cm));
-    });
-    QObject::connect(flow, &WorkFlowPage::AnswerWritten, q, [this] {
-        if (host)
-            Q_EMIT q->DesignChanged();
-    });
+    AddPage()->addRow(work = new WorkMethodPage(q));
+    QObject::connect(work, &WorkMethodPage::DesignChanged, q, &DesignStepPages::DesignChanged);
 }
 
 void DesignStepPages::Private::BuildMaterialsPage()
 {
-    AddPage()->addRow(materials = ValueLabel(q, u"MaterialsLabel"_s));
+    QFormLayout *f = AddPage();
+    materials = new QTableWidget(q);
+    materials->setObjectName(u"MaterialList"_s);
+    materials->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    materials->verticalHeader()->setVisible(false);
+    materials->setColumnCount(5);
+    materials->setHorizontalHeaderLabels({u"資材名"_s, u"区分"_s, u"数量"_s, u"単位"_s, u"備考"_s});
+    f->addRow(materialsNote = ValueLabel(q, u"MaterialsLabel"_s));
+    f->addRow(materials);
 }
 
 void DesignStepPages::Private::BuildMonthPage()
 {
-    AddPage()->addRow(u"施工時期"_s, month = WholeBox(q, u"SeedingMonthSpin"_s, 1, 12, u"月"_s));
-    OnEdit(month, &QSpinBox::valueChanged,
-           [](HostDesign &h, int m) { h.design->SetSeedingMonth(static_cast<std::int16_t>(m)); });
+    AddPage()->addRow(
+        u"施工時期(&M)"_s,
+        month = WholeBox(q, u"SeedingMonthSpin"_s, RangeOf(DesignFields(), "seedingMonth"_L1), u"月"_s));
+    OnEdit(month, &QSpinBox::valueChanged, u"施工時期"_s,
+           [this](HostDesign &h, int m) { h.design->SetSeedingMonth(WholeOf(month, m)); });
 }
 
 void DesignStepPages::Private::BuildCalculationPage()
@@ -277,27 +250,29 @@ void DesignStepPages::Private::BuildCalculationPage()
     QFormLayout *f = AddPage();
     area = new QDoubleSpinBox(q);
     area->setObjectName(u"SiteAreaSpin"_s);
-    area->setRange(0, 1e7);
+    area->setRange(0, RangeOf(DesignFields(), "siteArea"_L1).max);
     area->setDecimals(1);
     area->setSuffix(u" m2"_s);
     area->setSpecialValueText(u"-"_s);
-    f->addRow(u"施工面積"_s, area);
+    f->addRow(u"施工面積(&A)"_s, area);
     f->addRow(u"配合量の単位"_s, basis = ValueLabel(q, u"QuantityBasisLabel"_s));
     f->addRow(new QLabel(u"補正率 B～G は表で書き換えられます（* は手入力）。"_s, q));
-    OnEdit(area, &QDoubleSpinBox::valueChanged, [](HostDesign &h, double m2) {
+    OnEdit(area, &QDoubleSpinBox::valueChanged, u"施工面積"_s, [](HostDesign &h, double m2) {
         h.siteArea = m2 > 0 ? std::optional(Currency::FromDouble(m2)) : std::nullopt;
     });
 }
 
-void DesignStepPages::Private::ShowPlants(const terracore::PlantPropertiesList &list)
+void DesignStepPages::Private::ShowMaterials(const terracore::MaterialInfoList &list)
 {
-    plants->setRowCount(list.Count());
+    materials->setRowCount(list.Count());
     for (std::int16_t i = 1; i <= list.Count(); ++i) {
-        const QStringList cells = PlantCells(*list.Item(i));
+        const QStringList cells = MaterialCells(*list.Item(i));
         for (int c = 0; c < cells.size(); ++c)
-            plants->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
+            materials->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
     }
-    plants->resizeColumnsToContents();
+    materials->setVisible(list.Count() > 0);
+    materialsNote->setText(list.Count() > 0 ? u"この設計の緑化資材（%1 件）"_s.arg(list.Count())
+                                            : u"この設計には緑化資材がありません。"_s);
 }
 
 DesignStepPages::DesignStepPages(QWidget *parent) : QStackedWidget(parent), d(std::make_unique<Private>(this))
@@ -311,14 +286,34 @@ DesignStepPages::DesignStepPages(QWidget *parent) : QStackedWidget(parent), d(st
         (d.get()->*build)();
 }
 
-DesignStepPages::~DesignStepPages() = default;
+DesignStepPages::~DesignStepPages()
+{
+    DisconnectChildren(this);
+}
 
 void DesignStepPages::ShowStep(int step)
 {
     setCurrentIndex(std::clamp(step, 0, count() - 1));
 }
 
+PlantListEditor &DesignStepPages::Plants() const
+{
+    return *d->plants;
+}
+
 void DesignStepPages::SetDesign(HostDesign &host)
+{
+    Fill(host);
+    d->work->SetDesign(host);
+}
+
+void DesignStepPages::FollowDesign(HostDesign &host)
+{
+    Fill(host);
+    d->work->FollowDesign(host);
+}
+
+void DesignStepPages::Fill(HostDesign &host)
 {
     d->host = nullptr; // no edits while the pages are filled
     const auto &design = *host.design;
@@ -327,22 +322,20 @@ void DesignStepPages::SetDesign(HostDesign &host)
     d->workPlace->setText(QString::fromStdU16String(work.WorkPlace()));
     d->company->setText(QString::fromStdU16String(work.CompanyName()));
     const auto ym = work.CreatedReportYM();
-    d->created->setText(ym && ym->Year() > 0 ? u"%1年%2月"_s.arg(ym->Year()).arg(ym->Month()) : u"-"_s);
+    ShowWhole(d->year, ym ? ym->Year() : UnsetValue);
+    ShowWhole(d->yearMonth, ym ? ym->Month() : UnsetValue);
     Select(d->book, static_cast<int>(design.BookType()));
     d->pelora->setChecked(design.IsUsePelora());
+    Select(d->kirimori, static_cast<int>(design.SiteCondition()->KirimoriClass()));
+    Select(d->direction, static_cast<int>(design.SiteCondition()->Direction()));
+    ShowDecimal(d->precipitation, design.ObservationInfo()->Precipitarion());
     Select(d->target, static_cast<int>(design.TargetType()));
     d->succession->setChecked(design.IsNaturalSuccession());
-    const auto &veg = *design.VegetationWorkInfo();
-    Select(d->method, veg.VegetationWorkID());
-    if (veg.MaterialThickness() > 0)
-        d->thickness->setValue(veg.MaterialThickness());
-    if (design.SeedingMonth() >= 1 && design.SeedingMonth() <= 12)
-        d->month->setValue(design.SeedingMonth());
+    ShowWhole(d->month, design.SeedingMonth());
     d->area->setValue(host.siteArea ? host.siteArea->ToDouble() : 0);
-    d->materials->setText(u"登録された資材: %1 件"_s.arg(design.Materials()->Count()));
-    d->ShowPlants(*host.plantProperties);
+    d->ShowMaterials(*design.Materials());
+    d->plants->SetDesign(host);
     d->host = &host;
-    d->flow->SetDesign(host.design);
 }
 
 void DesignStepPages::Refresh(const SeedTable &table)
@@ -357,13 +350,10 @@ void DesignStepPages::Refresh(const SeedTable &table)
         pitchText = u"1:%1（%2°）"_s.arg(
             FigureText(pitch), FigureText(mixview::CombinationCalcModule::SlopeAngle(pitch), u"0.0"));
     d->pitch->setText(pitchText);
-    d->soil->setText(TextOf(fixes::SoilTypeName, static_cast<std::int32_t>(site.SoilType())));
-    d->kirimori->setText(TextOf(fixes::KirimoriClassName, static_cast<std::int32_t>(site.KirimoriClass())));
-    d->direction->setText(TextOf(fixes::DirectionName, static_cast<std::int32_t>(site.Direction())));
-    d->precipitation->setText(FigureText(design.ObservationInfo()->Precipitarion()) + u" mm"_s);
+    d->soil->setText(FixedNameOrDash(fixes::SoilTypeName, static_cast<std::int32_t>(site.SoilType())));
     d->correction->setText(FigureText(SiteCorrection(design), u"0.00"));
     d->basis->setText(table.quantityBasis.isEmpty() ? u"-"_s : table.quantityBasis);
-    d->thickness->setEnabled(UsesThickness(design.VegetationWorkInfo()->VegetationWorkID()));
+    d->work->Refresh();
 }
 
 } // namespace host

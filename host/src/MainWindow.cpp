@@ -1,18 +1,24 @@
 #include "MainWindow.h"
+#include "MainWindowPrivate.h"
 
 #include "CommandLine.h"
-#include "CsvReport.h"
+#include "DesignError.h"
 #include "DesignReader.h"
 #include "DesignStepPages.h"
-#include "DesignWriter.h"
+#include "DocumentController.h"
 #include "FactorDerivation.h"
 #include "HostDesign.h"
+#include "PlantListEditor.h"
+#include "RecentFiles.h"
 #include "ReferenceFrame.h"
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 #include "SeedTableView.h"
-#include "WaitWindowTask.h"
-#include "WorkFlowPage.h"
+#include "StepWidgets.h"
+#include "TableEntry.h"
+#include "Translations.h"
+#include "UserDialogs.h"
+#include "WindowPlacement.h"
 
 #include <mixview/Mixview.h>
 #include <terracore/Terracore.h>
@@ -20,66 +26,68 @@
 #include <automation/Error.h>
 #include <fixes/Fixes.h>
 
-#include <cstdio>
-#include <functional>
-
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace host {
 
 using namespace Qt::StringLiterals;
 
-class MainWindow::Private
+namespace {
+
+// What the window asks for on a screen large enough; a smaller screen gets
+// its free area. Below this the parts scroll.
+constexpr QSize PreferredSize(1360, 900);
+constexpr QSize SmallestSize(640, 480);
+
+QScrollArea *Scrolling(QWidget *content, const QString &name, QWidget *parent)
 {
-public:
-    explicit Private(MainWindow *window) : q(window) {}
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(name);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
 
-    // The parts of the window, each built once by the constructor.
-    QWidget *BuildCentral();
-    QListWidget *BuildStepList(QWidget *parent);
-    QWidget *BuildTableBox(QWidget *parent);
-    void BuildFileMenu();
-    void ConnectParts();
+} // namespace
 
-    void OpenFromDialog();
-    void ReportFromDialog();
-    /// Every edit made in the table: `apply` changes the design, then the
-    /// figures and the panels follow.
-    void EditDesign(const std::function<void(HostDesign &)> &apply);
-
-    MainWindow *const q;
-    HostDesign host = NewHostDesign();
-    QString path;
-    mixview::MixviewIniter *initer = nullptr;
-    QListWidget *steps = nullptr;
-    DesignStepPages *pages = nullptr;
-    SeedTableView *table = nullptr;
-    QLabel *totals = nullptr;
-    ReferenceFrame *frame = nullptr;
-    bool refreshing = false;
-};
+MainWindow::Private::Private(MainWindow *window)
+    : q(window), settings(u"greenhost"_s, u"greenhost"_s), dialogs(StandardDialogs())
+{
+}
 
 QWidget *MainWindow::Private::BuildCentral()
 {
-    auto *central = new QWidget(q);
-    auto *layout = new QHBoxLayout(central);
-    layout->addWidget(steps = BuildStepList(central));
-    auto *right = new QSplitter(Qt::Vertical, central);
-    right->addWidget(pages = new DesignStepPages(right));
-    right->addWidget(BuildTableBox(right));
-    right->addWidget(frame = new ReferenceFrame(right));
-    layout->addWidget(right, 1);
-    return central;
+    // The step list, the step's page and the table side by side above; the
+    // reference panels, fixed in size, below. Both splitters remember where
+    // the user left them.
+    outer = new QSplitter(Qt::Vertical, q);
+    outer->setObjectName(u"OuterSplitter"_s);
+    upper = new QSplitter(Qt::Horizontal, outer);
+    upper->setObjectName(u"UpperSplitter"_s);
+    upper->addWidget(steps = BuildStepList(upper));
+    upper->addWidget(Scrolling(pages = new DesignStepPages, u"StepPageScroll"_s, upper));
+    upper->addWidget(BuildTableBox(upper));
+    upper->setStretchFactor(1, 2);
+    upper->setStretchFactor(2, 3);
+    outer->addWidget(upper);
+    outer->addWidget(Scrolling(frame = new ReferenceFrame, u"ReferencePanelScroll"_s, outer));
+    outer->setStretchFactor(0, 1);
+    outer->setStretchFactor(1, 0);
+    for (QSplitter *splitter : {outer, upper}) {
+        splitter->setChildrenCollapsible(false);
+        splitter->restoreState(settings.value(u"window/"_s + splitter->objectName()).toByteArray());
+    }
+    return outer;
 }
 
 QListWidget *MainWindow::Private::BuildStepList(QWidget *parent)
@@ -88,7 +96,8 @@ QListWidget *MainWindow::Private::BuildStepList(QWidget *parent)
     list->setObjectName(u"DesignStepList"_s);
     for (int i = 0; i < 9; ++i)
         list->addItem(u"%1. %2"_s.arg(i + 1).arg(fixes::ManageTypeName(i)));
-    list->setFixedWidth(150);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8);
+    list->setMaximumWidth(list->minimumWidth() + 60);
     return list;
 }
 
@@ -100,70 +109,90 @@ QWidget *MainWindow::Private::BuildTableBox(QWidget *parent)
     layout->addWidget(table = new SeedTableView(box));
     totals = new QLabel(box);
     totals->setObjectName(u"SeedTotalsLabel"_s);
+    totals->setWordWrap(true);
+    totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(totals);
+    // Why a figure of the table is "-": what the design lacks, plant by plant.
+    missing = new QLabel(box);
+    missing->setObjectName(u"MissingFactorsLabel"_s);
+    missing->setWordWrap(true);
+    missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    missing->setStyleSheet(u"color: #8a5a00;"_s);
+    missing->hide();
+    layout->addWidget(missing);
     return box;
-}
-
-void MainWindow::Private::BuildFileMenu()
-{
-    QMenu *file = q->menuBar()->addMenu(u"ファイル(&F)"_s);
-    QAction *open = file->addAction(u"開く(&O)…"_s, q, [this] { OpenFromDialog(); });
-    QAction *save = file->addAction(u"保存(&S)"_s, q, [this] { q->Save(); });
-    QAction *report = file->addAction(u"CSV 出力(&E)…"_s, q, [this] { ReportFromDialog(); });
-    file->addSeparator();
-    file->addAction(u"終了(&X)"_s, q, &QWidget::close);
-    q->addToolBar(u"ファイル"_s)->addActions({open, save, report});
 }
 
 void MainWindow::Private::ConnectParts()
 {
     connect(steps, &QListWidget::currentRowChanged, pages, &DesignStepPages::ShowStep);
-    connect(pages, &DesignStepPages::DesignChanged, q, &MainWindow::Refresh);
+    connect(pages, &DesignStepPages::DesignChanged, q,
+            [this](const QString &what, const QString &key) { Record(what, key); });
+    connect(&pages->Plants(), &PlantListEditor::DatabaseRequested, q, [this] { AddPlantsFromDatabase(); });
+    connect(document, &DocumentController::DesignReplaced, q, [this](bool same) { ShowDesign(same); });
+    connect(document, &DocumentController::DesignEdited, q, &MainWindow::Refresh);
+    connect(document, &DocumentController::TitleChanged, q, [this] { ShowTitle(); });
+    ConnectTable();
+}
+
+void MainWindow::Private::ConnectTable()
+{
     connect(table, &SeedTableView::PlantSelected, q, [this](std::int16_t) { q->Refresh(); });
-    connect(table, &SeedTableView::EntryRejected, q, [this] {
-        q->statusBar()->showMessage(u"数値を入れてください。"_s);
-        q->Refresh();
-    });
     connect(table, &SeedTableView::ExpectedCountEdited, q, [this](std::int16_t index, const QString &text) {
-        EditDesign([&](HostDesign &h) {
+        const TableEntry entry = CheckExpectedCount(text);
+        TakeEntry(u"A の入力"_s, entry, [&](HostDesign &h) {
             h.design->CombinationCalcTable()->Item(index)->SetA(
-                ParseFigure(text).value_or(automation::UnsetCurrency));
+                entry.value.value_or(automation::UnsetCurrency));
         });
     });
     connect(table, &SeedTableView::FactorEdited, q,
             [this](std::int16_t index, int factor, const QString &text) {
-                EditDesign([&](HostDesign &h) {
-                    h.overrides[static_cast<std::size_t>(index - 1)].Of(static_cast<Factor>(factor)) =
-                        text.isEmpty() ? std::nullopt : ParseFigure(text);
+                const auto f = static_cast<Factor>(factor);
+                const TableEntry entry = CheckFactor(f, text);
+                TakeEntry(QString(FactorKey(f)) + u" の入力"_s, entry, [&](HostDesign &h) {
+                    h.overrides[static_cast<std::size_t>(index - 1)].Of(f) = entry.value;
                 });
             });
 }
 
-void MainWindow::Private::OpenFromDialog()
+void MainWindow::Private::TakeEntry(const QString &what, const TableEntry &entry,
+                                    const std::function<void(HostDesign &)> &apply)
 {
-    const QString chosen = QFileDialog::getOpenFileName(q, u"設計ファイルを開く"_s, {}, u"設計 (*.json)"_s);
-    if (chosen.isEmpty())
+    q->statusBar()->showMessage(entry.message);
+    if (entry.verdict == TableEntry::Verdict::Refused) {
+        dialogs->ShowError(q, u"この値は使えません"_s, entry.message);
+        q->Refresh();
         return;
-    try {
-        q->SetDesign(ReadDesignFile(chosen), chosen);
-    } catch (const DesignError &e) {
-        q->statusBar()->showMessage(QString::fromStdString(e.what()));
     }
+    if (RunAction(u"表の値を変えられません"_s, [&] { document->Edit(what, apply); }) &&
+        entry.verdict == TableEntry::Verdict::Unusual)
+        dialogs->ShowWarning(q, u"値を確かめてください"_s, entry.message);
 }
 
-void MainWindow::Private::ReportFromDialog()
+SeedTable MainWindow::Private::CurrentTable() const
 {
-    const QString chosen =
-        QFileDialog::getSaveFileName(q, u"播種量の表を CSV に書き出す"_s,
-                                     QFileInfo(path).completeBaseName() + u".csv"_s, u"CSV (*.csv)"_s);
-    if (!chosen.isEmpty())
-        q->WriteReport(chosen);
+    ApplyFactors(document->Design());
+    return BuildSeedTable(document->Design());
 }
 
-void MainWindow::Private::EditDesign(const std::function<void(HostDesign &)> &apply)
+void MainWindow::Private::Record(const QString &what, const QString &mergeKey)
 {
-    apply(host);
+    RunAction(u"変更できません"_s, [&] { document->Commit(what, mergeKey); });
+}
+
+void MainWindow::Private::ShowDesign(bool sameDocument)
+{
+    if (sameDocument)
+        pages->FollowDesign(document->Design());
+    else
+        pages->SetDesign(document->Design());
     q->Refresh();
+}
+
+void MainWindow::Private::ShowTitle()
+{
+    q->setWindowTitle(document->DisplayName() + u"[*] — greenhost"_s);
+    q->setWindowModified(document->IsModified());
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>(this))
@@ -173,34 +202,53 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), d(std::make_uniqu
     d->initer = new mixview::MixviewIniter(this);
     d->initer->hide();
     fixes::InitFixes();
+    d->document = new DocumentController(this);
     setCentralWidget(d->BuildCentral());
-    d->BuildFileMenu();
+    d->BuildMenus();
     d->ConnectParts();
     d->steps->setCurrentRow(0);
-    resize(1280, 980);
-    setWindowTitle(u"greenhost"_s);
+    setMinimumSize(SmallestSize);
+    PlaceWindow(*this, d->settings, PreferredSize);
+    d->ShowDesign(false);
+    d->ShowTitle();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    DisconnectChildren(this);
+}
+
+void MainWindow::SetDialogs(std::unique_ptr<UserDialogs> dialogs)
+{
+    d->dialogs = std::move(dialogs);
+}
 
 void MainWindow::SetDesign(HostDesign host, const QString &path)
 {
-    d->host = std::move(host);
-    d->host.overrides.resize(static_cast<std::size_t>(d->host.plantProperties->Count()));
-    d->path = path;
-    d->pages->SetDesign(d->host);
-    setWindowTitle(u"greenhost — "_s + QFileInfo(path).fileName());
-    Refresh();
+    d->document->Reset(std::move(host), path);
+    if (!path.isEmpty())
+        d->recent->Add(path);
+    statusBar()->clearMessage();
+}
+
+const HostDesign &MainWindow::Design() const
+{
+    return d->document->Design();
+}
+
+QString MainWindow::Path() const
+{
+    return d->document->Path();
+}
+
+bool MainWindow::IsModified() const
+{
+    return d->document->IsModified();
 }
 
 void MainWindow::ShowStep(int step)
 {
     d->steps->setCurrentRow(std::clamp(step, 0, d->steps->count() - 1));
-}
-
-const HostDesign &MainWindow::Design() const
-{
-    return d->host;
 }
 
 void MainWindow::Refresh()
@@ -209,59 +257,43 @@ void MainWindow::Refresh()
     if (d->refreshing)
         return;
     d->refreshing = true;
+    const HostDesign &host = d->document->Design();
+    d->missing->hide();
     try {
-        ApplyFactors(d->host);
-        const SeedTable table = BuildSeedTable(d->host);
+        const QStringList lacking = MissingFactors(host);
+        d->missing->setText(lacking.join(u'\n'));
+        d->missing->setVisible(!lacking.isEmpty());
+        const SeedTable table = d->CurrentTable();
         d->table->Show(table);
         d->pages->Refresh(table);
+        d->totals->setStyleSheet({});
         d->totals->setText(u"合計  W: %1 g/m2   W(B無): %2 g/m2   配合量%3: %4 g   発注量: %5 kg"_s.arg(
-            FigureText(table.totalWm2, u"0.00"), FigureText(table.totalWm2WithoutDepth, u"0.00"),
-            table.quantityBasis, FigureText(table.totalMixQuantity),
-            FigureText(table.totalOrderKg, u"0.00")));
-        if (d->host.plantProperties->Count() > 0)
-            d->frame->Show(d->table->SelectedPlant(), d->host);
+            QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth), table.quantityBasis,
+            QuantityText(table.totalMixQuantity), QuantityText(table.totalOrderKg)));
+        if (host.plantProperties->Count() > 0)
+            d->frame->Show(d->table->SelectedPlant(), host);
     } catch (const automation::Error &e) {
-        statusBar()->showMessage(QString::fromStdU16String(e.Description()));
+        d->totals->setStyleSheet(u"color: #b00000;"_s);
+        d->totals->setText(u"計算できません: "_s + QString::fromStdU16String(e.Description()));
     }
     d->refreshing = false;
 }
 
-bool MainWindow::Save()
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (d->path.isEmpty())
-        return false;
-    try {
-        SaveDesignFile(d->host, d->path);
-        statusBar()->showMessage(u"%1 に保存しました。"_s.arg(d->path));
-        return true;
-    } catch (const DesignError &e) {
-        statusBar()->showMessage(QString::fromStdString(e.what()));
-        return false;
+    if (!d->MayDiscardEdits()) {
+        event->ignore();
+        return;
     }
-}
-
-bool MainWindow::WriteReport(const QString &path, const QDBusConnection &bus, int paceMs)
-{
-    const SeedTable table = BuildSeedTable(d->host);
-    try {
-        WaitWindowTask task(u"播種量の表を書き出しています…"_s, bus);
-        task.Start(static_cast<std::int32_t>(winId()));
-        const bool done = WriteReportUnderWaitWindow(table, path, task, paceMs);
-        task.Stop();
-        statusBar()->showMessage(done ? u"%1 に書き出しました。"_s.arg(path)
-                                      : u"書き出しを取り消しました。ファイルは変わっていません。"_s);
-        return done;
-    } catch (const automation::Error &e) {
-        statusBar()->showMessage(u"待機ウィンドウを使えません: "_s +
-                                 QString::fromStdU16String(e.Description()));
-    } catch (const ReportError &e) {
-        statusBar()->showMessage(QString::fromStdString(e.what()));
-    }
-    return false;
+    RememberPlacement(*this, d->settings);
+    for (const QSplitter *splitter : {d->outer, d->upper})
+        d->settings.setValue(u"window/"_s + splitter->objectName(), splitter->saveState());
+    event->accept();
 }
 
 int RunMainWindow(const CommandLine &command)
 {
+    LoadQtTranslations();
     MainWindow window;
     if (!command.designPath.isEmpty()) {
         try {

@@ -3,20 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace host {
 
 struct HostDesign;
+class PictureWriter;
 
-/// Draws `widget` into the PNG file `name` of `directory` (created when
-/// missing) and returns its path; throws std::runtime_error when it cannot.
-QString SavePicture(QWidget &widget, const QString &directory, const QString &name);
-
-/// Draws the formula picture and every reference panel for every plant of
-/// the design into PNG files in `directory` (FormulaW.png, plant-1-A.png to
-/// plant-<n>-G.png). Returns the files written; throws std::runtime_error
-/// when one cannot be written. Needs a QApplication.
-QStringList RenderReferencePanels(const HostDesign &host, const QString &directory);
+/// Draws the formula picture and the reference panels of the design into
+/// `pictures`: the C panel once (FormulaW.png, C.png), for it is the same for
+/// every plant, and for every plant the panels that show it (plant-1-A.png,
+/// plant-1-B.png, plant-1-D.png to plant-1-G.png, …). Needs a QApplication.
+void RenderReferencePanels(const HostDesign &host, PictureWriter &pictures);
 
 } // namespace host

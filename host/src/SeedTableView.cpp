@@ -4,13 +4,10 @@
 #include "SeedTable.h"
 #include "SeedTablePrinter.h"
 
-#include <automation/Error.h>
-
 #include <QHeaderView>
 
 namespace host {
 
-using automation::Currency;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,41 +15,16 @@ namespace {
 constexpr int NameColumn = 0;
 constexpr int AColumn = 1;
 constexpr int FirstFactorColumn = 2; // B; G is FirstFactorColumn + 5
+constexpr int ColumnCount = 13;
 
-QTableWidgetItem *Cell(const QString &text, bool editable)
+void Emphasise(QTableWidgetItem &item, bool bold)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (editable)
-        flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-    return item;
-}
-
-QTableWidgetItem *FactorCell(const SeedTableRow &row, Factor f)
-{
-    auto *item = Cell(FigureText(row.Of(f)) + (row.IsOverridden(f) ? u"*"_s : QString()), true);
-    if (row.IsOverridden(f)) {
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-        item->setBackground(QColor(255, 255, 192));
-        item->setToolTip(u"手入力の値です。空にすると設計から求めた値に戻ります。"_s);
-    }
-    return item;
+    QFont font = item.font();
+    font.setBold(bold);
+    item.setFont(font);
 }
 
 } // namespace
-
-std::optional<Currency> ParseFigure(const QString &text)
-{
-    try {
-        return Currency::Parse(text.toStdU16String());
-    } catch (const automation::Error &) {
-        return std::nullopt;
-    }
-}
 
 SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
 {
@@ -61,6 +33,7 @@ SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setVisible(false);
     horizontalHeader()->setStretchLastSection(true);
+    setColumnCount(ColumnCount);
     connect(this, &QTableWidget::itemChanged, this, &SeedTableView::OnItemChanged);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (!m_filling && row != previous && row >= 0 && row < rowCount() - 1)
@@ -68,29 +41,66 @@ SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
     });
 }
 
+QTableWidgetItem *SeedTableView::CellAt(int row, int column)
+{
+    QTableWidgetItem *cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(row, column, cell);
+    }
+    return cell;
+}
+
+void SeedTableView::SetCell(int row, int column, const QString &text, bool editable)
+{
+    QTableWidgetItem *cell = CellAt(row, column);
+    cell->setText(text);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (editable)
+        flags |= Qt::ItemIsEditable;
+    cell->setFlags(flags);
+}
+
+void SeedTableView::ShowHeader(const SeedTable &table)
+{
+    const QStringList titles{u"植物名"_s,    u"A"_s,      u"B"_s,       u"C"_s,
+                             u"D"_s,         u"E"_s,      u"F"_s,       u"G"_s,
+                             u"W(g/m2)"_s,   u"W(B無)"_s, u"W(g/m3)"_s, u"配合量(g)"_s + table.quantityBasis,
+                             u"発注量(kg)"_s};
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (!horizontalHeaderItem(c))
+            setHorizontalHeaderItem(c, new QTableWidgetItem);
+        horizontalHeaderItem(c)->setText(titles[c]);
+    }
+}
+
 void SeedTableView::Show(const SeedTable &table)
 {
     m_filling = true;
-    const int selected = currentRow();
-    setColumnCount(13);
-    setHorizontalHeaderLabels({u"植物名"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s,
-                               u"W(g/m2)"_s, u"W(B無)"_s, u"W(g/m3)"_s, u"配合量(g)"_s + table.quantityBasis,
-                               u"発注量(kg)"_s});
+    ShowHeader(table);
     const int rows = static_cast<int>(table.rows.size());
     setRowCount(rows + 1);
     for (int r = 0; r < rows; ++r) {
         const SeedTableRow &row = table.rows[static_cast<std::size_t>(r)];
-        auto *name = Cell(row.plantName, false);
-        name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setItem(r, NameColumn, name);
-        setItem(r, AColumn, Cell(FigureText(row.A), true));
-        for (const Factor f : DerivedFactors)
-            setItem(r, FirstFactorColumn + static_cast<int>(f), FactorCell(row, f));
-        setItem(r, 8, Cell(FigureText(row.wm2, u"0.00"), false));
-        setItem(r, 9, Cell(FigureText(row.wm2WithoutDepth, u"0.00"), false));
-        setItem(r, 10, Cell(FigureText(row.wm3), false));
-        setItem(r, 11, Cell(FigureText(row.mixQuantity), false));
-        setItem(r, 12, Cell(FigureText(row.orderKg, u"0.00"), false));
+        SetCell(r, NameColumn, row.plantName, false);
+        CellAt(r, NameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetCell(r, AColumn, FigureText(row.A), true);
+        for (const Factor f : DerivedFactors) {
+            const int column = FirstFactorColumn + static_cast<int>(f);
+            const bool byHand = row.IsOverridden(f);
+            SetCell(r, column, FigureText(row.Of(f)) + (byHand ? u"*"_s : QString()), true);
+            QTableWidgetItem *cell = CellAt(r, column);
+            Emphasise(*cell, byHand);
+            cell->setBackground(byHand ? QBrush(QColor(255, 255, 192)) : QBrush());
+            cell->setToolTip(byHand ? u"手入力の値です。空にすると設計から求めた値に戻ります。"_s
+                                    : QString());
+        }
+        SetCell(r, 8, QuantityText(row.wm2), false);
+        SetCell(r, 9, QuantityText(row.wm2WithoutDepth), false);
+        SetCell(r, 10, QuantityText(row.wm3), false);
+        SetCell(r, 11, QuantityText(row.mixQuantity), false);
+        SetCell(r, 12, QuantityText(row.orderKg), false);
     }
     const QStringList totals{u"合計"_s,
                              FigureText(table.totalA),
@@ -100,21 +110,18 @@ void SeedTableView::Show(const SeedTable &table)
                              {},
                              {},
                              {},
-                             FigureText(table.totalWm2, u"0.00"),
-                             FigureText(table.totalWm2WithoutDepth, u"0.00"),
-                             FigureText(table.totalWm3),
-                             FigureText(table.totalMixQuantity),
-                             FigureText(table.totalOrderKg, u"0.00")};
+                             QuantityText(table.totalWm2),
+                             QuantityText(table.totalWm2WithoutDepth),
+                             QuantityText(table.totalWm3),
+                             QuantityText(table.totalMixQuantity),
+                             QuantityText(table.totalOrderKg)};
     for (int c = 0; c < totals.size(); ++c) {
-        auto *item = Cell(totals[c], false);
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-        setItem(rows, c, item);
+        SetCell(rows, c, totals[c], false);
+        Emphasise(*CellAt(rows, c), true);
     }
     resizeColumnsToContents();
-    if (rows > 0)
-        setCurrentCell(std::clamp(selected, 0, rows - 1), NameColumn);
+    if (rows > 0 && (currentRow() < 0 || currentRow() >= rows))
+        setCurrentCell(0, NameColumn);
     m_filling = false;
 }
 
@@ -128,19 +135,29 @@ void SeedTableView::OnItemChanged(QTableWidgetItem *item)
 {
     if (m_filling)
         return;
-    const auto index = static_cast<std::int16_t>(item->row() + 1);
     QString text = item->text().trimmed();
     text.remove(u'*');
     if (text == u"-"_s)
         text.clear();
-    if (!text.isEmpty() && !ParseFigure(text)) {
-        Q_EMIT EntryRejected();
-        return;
-    }
-    if (item->column() == AColumn)
+    const int row = item->row();
+    const int column = item->column();
+    // An editor hands its value over while it is still open, and Tab then
+    // moves to the next cell. The table and its figures change only after
+    // that, so that the next cell's editor is not taken from under the user.
+    if (state() == QAbstractItemView::EditingState)
+        QMetaObject::invokeMethod(
+            this, [this, row, column, text] { Emit(row, column, text); }, Qt::QueuedConnection);
+    else
+        Emit(row, column, text);
+}
+
+void SeedTableView::Emit(int row, int column, const QString &text)
+{
+    const auto index = static_cast<std::int16_t>(row + 1);
+    if (column == AColumn)
         Q_EMIT ExpectedCountEdited(index, text);
-    else if (item->column() >= FirstFactorColumn && item->column() < FirstFactorColumn + 6)
-        Q_EMIT FactorEdited(index, item->column() - FirstFactorColumn, text);
+    else if (column >= FirstFactorColumn && column < FirstFactorColumn + 6)
+        Q_EMIT FactorEdited(index, column - FirstFactorColumn, text);
 }
 
 } // namespace host

@@ -20,24 +20,28 @@ class SeedTableView : public QTableWidget
 public:
     explicit SeedTableView(QWidget *parent = nullptr);
 
-    /// Shows `table`, keeping the selected plant.
+    /// Shows `table`. The cells are updated where they are, so that the cell
+    /// the user is in, its editor and the selected plant stay.
     void Show(const SeedTable &table);
     /// The selected plant, 1-based; 1 when nothing is selected.
     std::int16_t SelectedPlant() const;
 
 Q_SIGNALS:
-    /// The user set A of plant `index` (1-based) to the decimal number
-    /// `text`; an empty text clears it.
+    /// The user typed `text` for A of plant `index` (1-based), as typed: the
+    /// window checks it (TableEntry.h); an empty text clears it.
     void ExpectedCountEdited(std::int16_t index, const QString &text);
-    /// The user set factor `factor` (a host::Factor) of plant `index`; an
-    /// empty text goes back to the derived figure.
+    /// The user typed `text` for factor `factor` (a host::Factor) of plant
+    /// `index`; an empty text goes back to the derived figure.
     void FactorEdited(std::int16_t index, int factor, const QString &text);
     void PlantSelected(std::int16_t index);
-    /// The user entered text that is not a number.
-    void EntryRejected();
 
 private:
     void OnItemChanged(QTableWidgetItem *item);
+    void Emit(int row, int column, const QString &text);
+    /// The item at (row, column), made when the cell has none yet.
+    QTableWidgetItem *CellAt(int row, int column);
+    void SetCell(int row, int column, const QString &text, bool editable);
+    void ShowHeader(const SeedTable &table);
     bool m_filling = false;
 };
 

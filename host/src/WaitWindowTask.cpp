@@ -38,15 +38,7 @@ void WaitWindowTask::Start(std::int32_t owner)
 bool WaitWindowTask::KeepGoing(int paceMs)
 {
     // The server calls the host back on cancel; the call is answered here.
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (m_cancelled)
-            return false;
-        if (QDateTime::currentMSecsSinceEpoch() - m_lastStep < paceMs)
-            QThread::msleep(10);
-    } while (QDateTime::currentMSecsSinceEpoch() - m_lastStep < paceMs);
-    m_lastStep = QDateTime::currentMSecsSinceEpoch();
-    return !m_cancelled;
+    return KeepPace(m_lastStep, paceMs, [this] { return m_cancelled; });
 }
 
 void WaitWindowTask::Stop()
@@ -55,6 +47,19 @@ void WaitWindowTask::Stop()
         m_running = false;
         m_window->StopAnime();
     }
+}
+
+bool KeepPace(qint64 &lastStep, int paceMs, const std::function<bool()> &stopped)
+{
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (stopped())
+            return false;
+        if (QDateTime::currentMSecsSinceEpoch() - lastStep < paceMs)
+            QThread::msleep(10);
+    } while (QDateTime::currentMSecsSinceEpoch() - lastStep < paceMs);
+    lastStep = QDateTime::currentMSecsSinceEpoch();
+    return !stopped();
 }
 
 bool WriteReportUnderWaitWindow(const SeedTable &table, const QString &path, WaitWindowTask &task, int paceMs)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace hourpane {
@@ -49,6 +50,11 @@ private:
     bool m_running = false;
     qint64 m_lastStep = 0;
 };
+
+/// The pace of a long task that the user follows: handles what arrived (a
+/// cancel among it) and waits until at least `paceMs` have passed since
+/// `lastStep`, which it then moves on. False as soon as `stopped` says so.
+bool KeepPace(qint64 &lastStep, int paceMs, const std::function<bool()> &stopped);
 
 /// Writes the CSV report of `table` to `path` while `task` (started) shows
 /// the wait window, one line per step of at least `paceMs`. False when the

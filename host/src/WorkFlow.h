@@ -1,40 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <cstdint>
-#include <vector>
-
-class QWidget;
-
-namespace terracore {
-class GreenData;
-}
+#include "SelectionFlow.h"
 
 namespace host {
 
 struct HostDesign;
-
-/// One question of the selection of the vegetation work method: the work
-/// panel's class name and the variant passed to it as subNo.
-struct WorkStep
-{
-    QString panel;
-    std::int16_t subNo = 0;
-};
-
-/// The questions this host asks for a design, in order: pitch, soil
-/// hardness, cut or fill, target; on a cut slope the rock, its weathering,
-/// the crack interval of the rock (50 cm) and the erodibility; on a fill
-/// the material, whether it is low, whether topsoil can be tamped, the soil
-/// family and the erodibility; then the fertility, and for a woody target
-/// how trees are brought in and whether pioneer plants are used.
-std::vector<WorkStep> WorkFlowOf(const terracore::GreenData &design);
+class PictureWriter;
 
 /// Draws the work panel of every step of the flow, given the design, into
-/// PNG files in `directory` (work-01-Work1Form.png and so on). Returns the
-/// files written. Needs a QApplication.
-QStringList RenderWorkPanels(const HostDesign &host, const QString &directory);
+/// `pictures` (work-01-Work1Form.png and so on). Needs a QApplication.
+void RenderWorkPanels(const HostDesign &host, PictureWriter &pictures);
 
 } // namespace host

@@ -5,9 +5,12 @@
 
 #include <testsupport/AutomationTesting.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace host::tests {
 namespace {
@@ -129,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"thickness_zero", R"({"vegetationWork": {"materialThickness": 0}})",
                    "vegetationWork.materialThickness: 1～100 の整数が必要ですが、数値 0 です"},
         BrokenFile{"null_area", R"({"siteArea": null})",
-                   "siteArea: 0.0001～100000000 の数値が必要ですが、null です"}),
+                   "siteArea: 0.0001～100000000 の数値が必要ですが、null です"},
+        BrokenFile{"value_as_written", R"({"site": {"soilAcidity": 14.6}})",
+                   "site.soilAcidity: 0～14 の数値が必要ですが、数値 14.6 です"},
+        BrokenFile{"factor_zero", R"({"plants": [{"overrides": {"G": 0}}]})",
+                   "plants[0].overrides.G: 0.0001～10000000 の数値が必要ですが、数値 0 です"},
+        BrokenFile{"factor_negative", R"({"plants": [{"overrides": {"C": -0.5}}]})",
+                   "plants[0].overrides.C: 0.0001～10000000 の数値が必要ですが、数値 -0.5 です"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DesignReader, AMissingFileNamesTheFile)
@@ -139,6 +148,70 @@ TEST(DesignReader, AMissingFileNamesTheFile)
         FAIL() << "no error";
     } catch (const DesignError &e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/design.json: 開けません"), std::string::npos)
+            << e.what();
+    }
+}
+
+struct UnreadablePath
+{
+    const char *name;
+    const char *path;
+    const char *message;
+};
+
+class UnreadablePaths : public ::testing::TestWithParam<UnreadablePath>
+{
+};
+
+// What is not a regular file is refused before anything is read: /dev/zero
+// would be read without end.
+TEST_P(UnreadablePaths, AreRefusedWithTheirName)
+{
+    const UnreadablePath &p = GetParam();
+    try {
+        ReadDesignFile(QString::fromUtf8(p.path));
+        FAIL() << "no error";
+    } catch (const DesignError &e) {
+        EXPECT_EQ(std::string(e.what()), std::string(p.path) + ": " + p.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadablePaths,
+    ::testing::Values(
+        UnreadablePath{
+            "endless_device", "/dev/zero",
+            "通常のファイルではありません（装置やパイプ、フォルダは設計ファイルとして読みません）"},
+        UnreadablePath{
+            "folder", "/",
+            "通常のファイルではありません（装置やパイプ、フォルダは設計ファイルとして読みません）"},
+        UnreadablePath{"missing", "/nonexistent/design.json", "開けません（No such file or directory）"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DesignReader, APipeIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("design.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_THROW(ReadDesignFile(fifo), DesignError);
+}
+
+TEST(DesignReader, AFileBeyondTheLimitIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxDesignFileBytes + 1)); // sparse: no disk space taken
+    }
+    try {
+        ReadDesignFile(path);
+        FAIL() << "no error";
+    } catch (const DesignError &e) {
+        EXPECT_NE(
+            std::string(e.what()).find("ファイルが大きすぎます（67108865 バイト、上限 67108864 バイト）"),
+            std::string::npos)
             << e.what();
     }
 }

@@ -1,5 +1,6 @@
 #include "DesignWriter.h"
 #include "DesignReader.h"
+#include "FailingDisk.h"
 #include "TestDesigns.h"
 
 #include <terracore/Terracore.h>
@@ -11,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace host::tests {
 namespace {
+
+using automation::Currency;
 
 // The samples are written in the writer's own layout, so that a design read
 // and saved again is the same file to the byte: its history in version
@@ -113,6 +119,48 @@ TEST(DesignWriter, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(ReadAll(path), QByteArray("old design"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.json")});
     EXPECT_THROW(SaveDesignFile(h, QStringLiteral("/nonexistent/dir/d.json")), DesignError);
+}
+
+TEST(DesignWriter, FailedFlushToDiskLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.json"));
+    WriteAll(path, "old design");
+    const HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
+    {
+        const FailingDisk disk;
+        try {
+            SaveDesignFile(h, path);
+            ADD_FAILURE() << "saved although the flush failed";
+        } catch (const DesignError &e) {
+            EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(FailingDisk::Calls(), 1);
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old design"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("d.json")});
+}
+
+// A value typed into the window that the reader refuses (A of two million,
+// beyond its 1 000 000) would leave a file that cannot be opened again: the
+// save fails naming the key and the range, and the old file stays.
+TEST(DesignWriter, WhatTheReaderRefusesIsNotSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.json"));
+    WriteAll(path, "old design");
+    HostDesign h = ReadDesignFile(SamplePath("tree-cut-slope.json"));
+    h.design->CombinationCalcTable()->Item(2)->SetA(Currency(2000000));
+    try {
+        SaveDesignFile(h, path);
+        ADD_FAILURE() << "saved A = 2000000";
+    } catch (const DesignError &e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "plants[1].expectedCount: 0～1000000 の数値が必要ですが、数値 2000000 です"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("old design"));
 }
 
 } // namespace

@@ -73,8 +73,9 @@ TEST_P(ThicknessCorrectionCases, IsDepthOverThickness)
 
 INSTANTIATE_TEST_SUITE_P(Table, ThicknessCorrectionCases,
                          ::testing::Values(ThicknessCase{"base_material_1_5_over_5", 3, 5, u"1.5", u"0.3"},
-                                           ThicknessCase{"soil_spraying_1_over_3", 2, 3, u"1", u"0.33"},
-                                           ThicknessCase{"two_thirds_rounds_up", 3, 3, u"2", u"0.67"},
+                                           ThicknessCase{"soil_spraying_1_over_3", 2, 3, u"1", u"0.3333"},
+                                           ThicknessCase{"two_thirds_rounds_up", 3, 3, u"2", u"0.6667"},
+                                           ThicknessCase{"thirty_centimetres", 3, 30, u"0.75", u"0.025"},
                                            ThicknessCase{"deeper_than_layer_is_1", 3, 1, u"2", u"1"},
                                            ThicknessCase{"seed_spraying_has_none", 1, 5, u"1", u"-999"},
                                            ThicknessCase{"mat_has_none", 5, 5, u"1", u"-999"},
@@ -172,6 +173,44 @@ TEST(FactorDerivation, OverridesWinAndADepthOverrideChangesB)
     EXPECT_EQ(table.Item(2)->GerminatingDepth(), Currency(2));
     EXPECT_EQ(table.Item(2)->B(), Cy(u"0.4"));
     EXPECT_EQ(table.Item(2)->D(), Cy(u"0.7"));
+}
+
+TEST(FactorDerivation, ACompleteDesignLacksNothing)
+{
+    EXPECT_TRUE(MissingFactors(ReadDesignFile(SamplePath("tree-cut-slope.json"))).isEmpty());
+    EXPECT_TRUE(MissingFactors(ReadDesignFile(SamplePath("grass-fill-slope.json"))).isEmpty());
+}
+
+// A table of "-" says why: what every plant lacks first, then plant by plant.
+TEST(FactorDerivation, WhatIsMissingIsSaidPlantByPlant)
+{
+    const HostDesign h = ReadDesignJson(R"({
+        "vegetationWork": {"vegetationWorkID": "Syokuseikizaifukitukekou"},
+        "site": {"slopePitch": 1.5},
+        "seedingMonth": 8,
+        "plants": [
+          {"plantName": "ススキ", "plantClass": "NativeGrass", "expectedCount": 10,
+           "properties": {"germinatingDepthLow": 0.5, "germinatingRateLow": 50, "grainPerGram": 900, "purity": 80,
+                          "seedingSeasonBegin1": 3, "seedingSeasonEnd1": 5}},
+          {"plantName": "ヤマハギ", "expectedCount": 10,
+           "properties": {"germinatingRateLow": 40, "grainPerGram": 150, "seedingSeasonBegin1": 3,
+                          "seedingSeasonEnd1": 5}},
+          {"plantName": "イタドリ", "properties": {"grainPerGram": 400, "purity": 90}, "overrides": {"E": 0.5}}
+        ]})",
+                                        QStringLiteral("m.json"));
+    EXPECT_EQ(
+        MissingFactors(h),
+        QStringList({
+            QStringLiteral("C: 降水量（observation.precipitarion）がありません"),
+            QStringLiteral("B: 吹付厚（vegetationWork.materialThickness）がありません"),
+            QStringLiteral(
+                "植物 2「ヤマハギ」: B: 発芽深（properties.germinatingDepthLow、germinatingDepthHigh）"
+                "がありません、D: 8月は播種適期の外で、分類（plantClass）がありません、"
+                "G: 純度（properties.purity）がありません"),
+            QStringLiteral("植物 3「イタドリ」: A: 発生期待本数（expectedCount）がありません、B: 発芽深"
+                           "（properties.germinatingDepthLow、germinatingDepthHigh）がありません、D: 播種適期"
+                           "（properties.seedingSeasonBegin1 など）も分類（plantClass）もありません"),
+        }));
 }
 
 } // namespace

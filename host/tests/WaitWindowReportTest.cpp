@@ -1,5 +1,6 @@
 #include "DesignReader.h"
 #include "FactorDerivation.h"
+#include "MainWindow.h"
 #include "SeedTable.h"
 #include "TestDesigns.h"
 #include "WaitWindowTask.h"
@@ -93,8 +94,29 @@ TEST_F(WaitWindowReport, UncancelledReportIsWritten)
     EXPECT_FALSE(task.IsCancelled());
     task.Stop();
     const QString text = QString::fromUtf8(ReadAll(path));
-    EXPECT_TRUE(text.contains(QStringLiteral(",合計,,200,,,,,,,,7.83,1.33,156.6,156.6,9.42\r\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral(",合計,,200,,,,,,,,7.83,1.33,156.60,156.57,9.43\r\n")))
         << text.toStdString();
+}
+
+// A bus without the server installed (a build tree run as it is): the
+// window writes the report with its progress dialog instead.
+TEST(ReportWithoutTheServer, IsWrittenWithAProgressDialog)
+{
+    hourpane::testbus::PrivateSession session({.withX = false, .startsServer = false});
+    ASSERT_TRUE(session.IsValid()) << session.Error().toStdString();
+    const QString name = QStringLiteral("no-server");
+    {
+        const QDBusConnection bus = session.Connect(name);
+        QTemporaryDir dir;
+        const QString design = dir.filePath(QStringLiteral("design.json"));
+        ASSERT_TRUE(QFile::copy(SamplePath("tree-cut-slope.json"), design));
+        MainWindow window;
+        window.SetDesign(ReadDesignFile(design), design);
+        const QString csv = dir.filePath(QStringLiteral("report.csv"));
+        EXPECT_TRUE(window.WriteReport(csv, bus, 0));
+        EXPECT_TRUE(QString::fromUtf8(ReadAll(csv)).contains(QStringLiteral("\r\n,合計,,200,")));
+    }
+    QDBusConnection::disconnectFromBus(name);
 }
 
 } // namespace

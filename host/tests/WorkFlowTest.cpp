@@ -1,5 +1,6 @@
 #include "WorkFlow.h"
 #include "DesignReader.h"
+#include "PictureWriter.h"
 #include "TestDesigns.h"
 
 #include <terracore/Terracore.h>
@@ -40,7 +41,9 @@ TEST(WorkFlow, EveryPanelOfTheFlowIsDrawn)
 {
     const HostDesign h = ReadDesignFile(SamplePath("grass-fill-slope.json"));
     QTemporaryDir dir;
-    const QStringList files = RenderWorkPanels(h, dir.path());
+    PictureWriter pictures(dir.path());
+    RenderWorkPanels(h, pictures);
+    const QStringList files = pictures.Finish();
     ASSERT_EQ(files.size(), 10);
     EXPECT_TRUE(files.first().endsWith(QStringLiteral("work-01-Work1Form.png")));
     EXPECT_TRUE(files.last().endsWith(QStringLiteral("work-10-Work18Form.png")));

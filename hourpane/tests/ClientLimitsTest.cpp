@@ -1,5 +1,6 @@
-// What one client may take of the server that every host shares: a bounded
-// number of objects, and captions of a bounded length.
+// What one host may take of the server that every host shares: a bounded
+// number of objects for each process and for all of them, and captions of a
+// bounded length.
 
 #include "ServerFixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -29,32 +31,104 @@ QDBusMessage Release(const QDBusConnection &bus, const QDBusMessage &created)
         QDBusMessage::createMethodCall(created.service(), path, u"Hourpane.GreenWaitWindow"_s, u"Release"_s));
 }
 
-using ClientLimitsTest = ServerFixture;
-
-TEST_F(ClientLimitsTest, AClientHoldsAtMost64Objects)
+class ClientLimitsTest : public ServerFixture
 {
-    QDBusConnection greedy = m_session->Connect(u"greedy"_s);
+protected:
+    /// A python-dbus process that takes objects over its connections until
+    /// the server refuses, and holds them; returns what it printed by then.
+    std::unique_ptr<QProcess> StartHolder(int connections, QStringList &said)
+    {
+        auto holder = StartScript(u"python_dbus_misuse.py"_s, {u"hold"_s, QString::number(connections)});
+        for (QString line; (line = ReadLine(*holder)) != u"holding"_s;) {
+            if (line.isEmpty()) {
+                ADD_FAILURE() << "the holder ended: " << holder->readAllStandardError().toStdString();
+                break;
+            }
+            said << line;
+        }
+        return holder;
+    }
+    static void EndHolder(QProcess &holder)
+    {
+        holder.closeWriteChannel();
+        EXPECT_TRUE(holder.waitForFinished(20000));
+    }
+};
+
+const QString PerProcess = u"org.freedesktop.DBus.Error.LimitsExceeded A process may hold at most 64 "
+                           u"Hourpane.GreenWaitWindow objects at once, whatever its connections; release one "
+                           u"before creating another"_s;
+
+// One process with forty connections, as in the report of the fault: it
+// gets 64 objects in all, not 64 a connection.
+TEST_F(ClientLimitsTest, AProcessHoldsAtMost64ObjectsWhateverItsConnections)
+{
+    QStringList said;
+    auto holder = StartHolder(40, said);
+    EXPECT_EQ(said, (QStringList{u"created 64"_s, u"refused "_s + PerProcess}));
+    // Another process is not held back by it.
+    auto own = Create();
+    own->StartAnime(0);
+    EXPECT_FALSE(own->IsCencelButtonClicked());
+    EndHolder(*holder);
+}
+
+// The host library in this process, on four connections: 64 in all, and a
+// released object makes room for one more.
+TEST_F(ClientLimitsTest, TheHostLibrarysConnectionsShareTheirProcesssLimit)
+{
+    std::vector<QDBusConnection> buses{m_bus};
+    for (int c = 1; c < 4; ++c)
+        buses.push_back(m_session->Connect(u"more%1"_s.arg(c)));
     std::vector<QDBusMessage> created;
     for (int i = 0; i < 64; ++i) {
-        created.push_back(CreateInstance(greedy));
+        created.push_back(CreateInstance(buses[static_cast<std::size_t>(i % 4)]));
         ASSERT_EQ(created.back().type(), QDBusMessage::ReplyMessage) << i;
     }
-    const QDBusMessage refused = CreateInstance(greedy);
-    EXPECT_EQ(refused.errorName(), u"org.freedesktop.DBus.Error.LimitsExceeded"_s);
-    EXPECT_TRUE(refused.errorMessage().contains(u"at most 64"_s)) << refused.errorMessage().toStdString();
-
-    // Another client is not held back by it; through the client library the
-    // refusal is an object that cannot be created, naming the limit.
-    auto own = Create();
-    EXPECT_FALSE(own->IsCencelButtonClicked());
-    const automation::Error error = testsupport::RaisedBy([&] { GreenWaitWindow more(greedy); });
+    for (const QDBusConnection &bus : buses) {
+        const QDBusMessage refused = CreateInstance(bus);
+        EXPECT_EQ(refused.errorName() + u' ' + refused.errorMessage(), PerProcess);
+    }
+    // Through the client library the refusal is an object that cannot be
+    // created, naming the limit.
+    const automation::Error error = testsupport::RaisedBy([&] { GreenWaitWindow more(buses[3]); });
     EXPECT_EQ(error.Number(), automation::errors::CannotCreateObject);
     EXPECT_NE(error.Description().find(u"LimitsExceeded"), std::u16string::npos);
+    // Another process (the helper host) still gets its window.
+    auto host = StartHost(u"hold"_s);
+    EXPECT_TRUE(ReadLine(*host).startsWith(u"ready "_s));
 
-    // A released object makes room for one more.
-    ASSERT_EQ(Release(greedy, created.front()).type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(WaitUntil([&] { return CreateInstance(greedy).type() == QDBusMessage::ReplyMessage; }));
-    QDBusConnection::disconnectFromBus(u"greedy"_s);
+    ASSERT_EQ(Release(buses[2], created[2]).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(WaitUntil([&] { return CreateInstance(buses[1]).type() == QDBusMessage::ReplyMessage; }));
+    for (int c = 1; c < 4; ++c)
+        QDBusConnection::disconnectFromBus(u"more%1"_s.arg(c));
+}
+
+// Four processes at their whole limit fill the server: a fifth is refused
+// until one of them leaves.
+TEST_F(ClientLimitsTest, TheServerHoldsAtMost256ObjectsForAllItsClients)
+{
+    std::vector<std::unique_ptr<QProcess>> holders;
+    for (int p = 0; p < 4; ++p) {
+        QStringList said;
+        holders.push_back(StartHolder(2, said));
+        EXPECT_EQ(said.value(0), u"created 64"_s) << p;
+    }
+    const QString overall = u"The server holds at most 256 Hourpane.GreenWaitWindow objects for all its "
+                            u"clients; try again when one has been released"_s;
+    QStringList said;
+    auto fifth = StartHolder(1, said);
+    EXPECT_EQ(said, (QStringList{u"created 0"_s,
+                                 u"refused org.freedesktop.DBus.Error.LimitsExceeded "_s + overall}));
+    EndHolder(*fifth);
+    const automation::Error error = testsupport::RaisedBy([&] { Create(); });
+    EXPECT_NE(error.Description().find(overall.toStdU16String()), std::u16string::npos);
+
+    EndHolder(*holders.back());
+    EXPECT_TRUE(WaitUntil([&] { return CreateInstance(m_bus).type() == QDBusMessage::ReplyMessage; }));
+    holders.pop_back();
+    for (auto &holder : holders)
+        EndHolder(*holder);
 }
 
 struct CaptionRow

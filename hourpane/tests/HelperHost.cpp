@@ -2,7 +2,8 @@
 //   hourpane_test_host hold            create a window, show it, wait
 //   hourpane_test_host block <ms>      ... then block the thread for <ms>
 //   hourpane_test_host handler <ms>    ... block <ms> inside the cancel handler
-// It prints "ready <server> <path>" once the window is shown, and
+//   hourpane_test_host many <n>        create n windows (the last one shown), wait
+// It prints "ready <server> <path>" once the (last) window is shown, and
 // "unblocked", "event", "handled" as it goes.
 
 #include <hourpane/GreenWaitWindow.h>
@@ -11,7 +12,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     const int ms = args.value(2).toInt();
+    std::vector<std::unique_ptr<hourpane::GreenWaitWindow>> more;
+    for (int i = 1; mode == QStringLiteral("many") && i < ms; ++i)
+        more.push_back(std::make_unique<hourpane::GreenWaitWindow>());
     hourpane::GreenWaitWindow window;
     if (mode == QStringLiteral("handler")) {
         window.SetOnCancelButtonClicked([ms] {

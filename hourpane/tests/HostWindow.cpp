@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace hourpane::tests {
 
 HostWindow::HostWindow(const QString &display)
@@ -48,6 +50,24 @@ bool HostWindow::IsMapped(std::uint64_t window) const
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
         xcb_get_window_attributes_reply(m_connection, cookie, nullptr), &std::free);
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QString HostWindow::IconSize(std::uint64_t window) const
+{
+    const char name[] = "_NET_WM_ICON";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, sizeof name - 1, name), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return u"0x0"_s;
+    const auto cookie = xcb_get_property(m_connection, 0, static_cast<xcb_window_t>(window), atom->atom,
+                                         XCB_ATOM_CARDINAL, 0, 2);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(m_connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 8)
+        return u"0x0"_s;
+    const auto *size = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return u"%1x%2"_s.arg(size[0]).arg(size[1]);
 }
 
 void HostWindow::Sync() const

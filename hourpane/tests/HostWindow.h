@@ -25,6 +25,9 @@ public:
     std::uint32_t TransientFor(std::uint64_t window) const;
     /// Whether window is mapped.
     bool IsMapped(std::uint64_t window) const;
+    /// Width × height of the first picture in the _NET_WM_ICON of window,
+    /// "0x0" when it has none.
+    QString IconSize(std::uint64_t window) const;
 
 private:
     void Sync() const;

@@ -158,6 +158,21 @@ TEST_F(LifetimeTest, TheBusStartsANewServerAfterTheLastOneEnded)
     EXPECT_EQ(window->LabelCaption(), u"Word文章を作成中です・・・"_s);
 }
 
+// A host that asks for a window just as the server of the last one ends gets
+// a window that works, from that server or from the next one.
+TEST_F(LifetimeTest, AWindowAskedForWhileTheServerEndsWorks)
+{
+    for (int i = 0; i < 40; ++i) {
+        try {
+            GreenWaitWindow window(m_bus);
+            window.StartAnime(0);
+            EXPECT_EQ(window.LabelCaption(), u"Word文章を作成中です・・・"_s) << i;
+        } catch (const automation::Error &error) {
+            ADD_FAILURE() << i << ": " << QString::fromStdU16String(error.Description()).toStdString();
+        }
+    }
+}
+
 // A host whose thread is blocked (not in a handler) keeps its window animated.
 TEST_F(LifetimeTest, AnimationGoesOnWhileTheHostThreadIsBlocked)
 {

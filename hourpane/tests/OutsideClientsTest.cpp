@@ -3,29 +3,12 @@
 
 #include "ServerFixture.h"
 
-#include <QProcess>
-
 using namespace Qt::StringLiterals;
 
 namespace hourpane::tests {
 namespace {
 
-class OutsideClientsTest : public ServerFixture
-{
-protected:
-    /// Runs the script of tests/clients/ and returns its output lines.
-    QStringList RunScript(const QString &name)
-    {
-        QProcess script;
-        script.setProcessEnvironment(m_session->HostEnvironment());
-        script.start(QString::fromUtf8(HOURPANE_PYTHON),
-                     {QString::fromUtf8(HOURPANE_CLIENTS_DIR) + u'/' + name});
-        // The script's own wait for the signal is 10 s.
-        EXPECT_TRUE(script.waitForFinished(30000));
-        EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-        return QString::fromUtf8(script.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    }
-};
+using OutsideClientsTest = ServerFixture;
 
 TEST_F(OutsideClientsTest, PythonDbusSetsPropertiesWithPlainValuesAndSeesTheClick)
 {

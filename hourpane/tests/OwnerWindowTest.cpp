@@ -39,6 +39,21 @@ TEST_F(OwnerWindowTest, TheFirstStartAnimeNamesTheHostsWindowAsOwner)
     EXPECT_EQ(owner.TransientFor(id), static_cast<std::uint32_t>(second.Id()));
 }
 
+// Every shown window carries the wait window's icon, the last animation
+// frame (100 × 100), the first one as well as those made after it.
+TEST_F(OwnerWindowTest, ShownWindowsCarryTheIcon)
+{
+    HostWindow reader(m_session->Display());
+    auto first = Create();
+    first->StartAnime(0);
+    const std::uint64_t id = WindowId(State(*first));
+    EXPECT_TRUE(WaitUntil([&] { return reader.IconSize(id) == u"100x100"_s; }))
+        << reader.IconSize(id).toStdString();
+    auto second = Create();
+    second->StartAnime(0);
+    EXPECT_EQ(reader.IconSize(WindowId(State(*second))), u"100x100"_s);
+}
+
 struct LostOwner
 {
     const char *name;

@@ -9,6 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace hourpane::tests {
 
+namespace {
+
+// A call that a serving server answers in milliseconds; one that takes this
+// long means it is stuck.
+constexpr int StuckMs = 5000;
+
+} // namespace
+
 void ServerFixture::SetUp()
 {
     m_session = std::make_unique<testbus::PrivateSession>(SessionOptions());
@@ -70,6 +78,24 @@ void ServerFixture::Press(const QString &server, const QString &path)
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
 }
 
+bool ServerFixture::Paint(const QString &server, const QString &path)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"Paint"_s);
+    call << QVariant::fromValue(QDBusObjectPath(path));
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, StuckMs);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+quint64 ServerFixture::HeapInUse(const QString &server)
+{
+    const QDBusMessage reply = m_bus.call(QDBusMessage::createMethodCall(
+        server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"HeapInUse"_s));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    return reply.arguments().value(0).toULongLong();
+}
+
 bool ServerFixture::WaitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -100,6 +126,24 @@ std::unique_ptr<QProcess> ServerFixture::StartHost(const QString &mode, int ms)
     host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     host->start(QString::fromUtf8(HOURPANE_TEST_HOST), {mode, QString::number(ms)});
     return host;
+}
+
+std::unique_ptr<QProcess> ServerFixture::StartScript(const QString &name, const QStringList &arguments)
+{
+    auto script = std::make_unique<QProcess>();
+    script->setProcessEnvironment(m_session->HostEnvironment());
+    script->start(QString::fromUtf8(HOURPANE_PYTHON),
+                  QStringList{QString::fromUtf8(HOURPANE_CLIENTS_DIR) + u'/' + name} + arguments);
+    return script;
+}
+
+QStringList ServerFixture::RunScript(const QString &name, const QStringList &arguments)
+{
+    const auto script = StartScript(name, arguments);
+    // The scripts' own waits are at most 10 s.
+    EXPECT_TRUE(script->waitForFinished(60000));
+    EXPECT_EQ(script->exitCode(), 0) << script->readAllStandardError().toStdString();
+    return QString::fromUtf8(script->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString ServerFixture::ReadLine(QProcess &host, int timeoutMs)

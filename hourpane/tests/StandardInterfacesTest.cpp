@@ -134,6 +134,7 @@ TEST_P(WrongArgumentsTest, IsAnsweredWithTheConventionalError)
 }
 
 const char *const InvalidArgs = "org.freedesktop.DBus.Error.InvalidArgs";
+const char *const UnknownProperty = "org.freedesktop.DBus.Error.UnknownProperty";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WrongArgumentsTest,
@@ -158,6 +159,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "Introspect",
                   {u"x"_s},
                   InvalidArgs},
+        // objectName is a property of every Qt object, not of the interface.
+        WrongCall{"GetObjectName",
+                  "org.freedesktop.DBus.Properties",
+                  "Get",
+                  {u"Hourpane.GreenWaitWindow"_s, u"objectName"_s},
+                  UnknownProperty},
+        WrongCall{"GetObjectNameOfAnyInterface",
+                  "org.freedesktop.DBus.Properties",
+                  "Get",
+                  {QString(), u"objectName"_s},
+                  UnknownProperty},
+        WrongCall{"SetObjectName",
+                  "org.freedesktop.DBus.Properties",
+                  "Set",
+                  {u"Hourpane.GreenWaitWindow"_s, u"objectName"_s, QVariant::fromValue(QDBusVariant(u"x"_s))},
+                  UnknownProperty},
+        WrongCall{"SetObjectNameOfAnyInterface",
+                  "org.freedesktop.DBus.Properties",
+                  "Set",
+                  {QString(), u"objectName"_s, QVariant::fromValue(QDBusVariant(u"x"_s))},
+                  UnknownProperty},
         WrongCall{"NoSuchMethod",
                   "Hourpane.GreenWaitWindow",
                   "StartAnimation",
@@ -177,6 +199,26 @@ TEST_F(StandardInterfacesTest, TheFactoryTakesNoArguments)
                                        u"Hourpane.ClassFactory"_s, u"CreateInstance"_s);
     call << 1;
     EXPECT_EQ(m_bus.call(call).errorName(), QString::fromLatin1(InvalidArgs));
+}
+
+// Through GIO, a client nobody here wrote: the object's and the factory's
+// objectName can be neither read nor written; the interface's own
+// properties can.
+TEST_F(StandardInterfacesTest, OnlyTheInterfacesOwnPropertiesAreReachableFromGio)
+{
+    const QString unknown = u"org.freedesktop.DBus.Error.UnknownProperty"_s;
+    EXPECT_EQ(RunScript(u"gio_properties.py"_s),
+              (QStringList{
+                  u"Get object Hourpane.GreenWaitWindow LabelCaption "
+                  u"Word文章を作成中です・・・"_s,
+                  u"Get object Hourpane.GreenWaitWindow objectName "_s + unknown,
+                  u"Get object - objectName "_s + unknown,
+                  u"Get factory Hourpane.ClassFactory objectName "_s + unknown,
+                  u"Get factory - objectName "_s + unknown,
+                  u"Set object Hourpane.GreenWaitWindow objectName "_s + unknown,
+                  u"Set object - objectName "_s + unknown,
+                  u"Set factory Hourpane.ClassFactory objectName "_s + unknown,
+              }));
 }
 
 TEST_F(StandardInterfacesTest, TheFactoryListsTheCallersOwnObjectsOnly)

@@ -6,8 +6,10 @@
 
 #include <controls/DesignFont.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -130,8 +132,19 @@ TEST_F(WaitFormTest, SixDistinctFramesHideBelowTheWindow)
     }
 }
 
-// The frames are drawn once per process: every form's pictures, and the
-// animation surface, share the pixels of the same six images.
+// The pictures compiled into the server are the ones the drawing code draws.
+TEST_F(WaitFormTest, TheCompiledInFramesAreTheDrawnOnes)
+{
+    const auto drawn = AnimationFrames::Draw();
+    const auto &shared = AnimationFrames::Shared();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(shared[i].format(), QImage::Format_RGB888) << i;
+        EXPECT_EQ(shared[i], drawn[i]) << i;
+    }
+}
+
+// Every form's pictures, and the animation surface, share the pixels of the
+// same six images.
 TEST_F(WaitFormTest, FormsShareTheFramePictures)
 {
     WaitForm other;
@@ -216,6 +229,58 @@ TEST_F(WaitFormTest, RendersItsColours)
     EXPECT_GT(inMessageColour, 0);
     const QImage surface = image.copy(14, 14, 100, 100).convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(surface, AnimationFrames::Draw()[0]);
+}
+
+// A screen reader meets a dialog that says what the window says: the
+// working message, then the cancelling one.
+TEST_F(WaitFormTest, ReadsAsADialogNamedByItsMessage)
+{
+    form.SetLabelCaption(u"播種量の表を書き出しています…"_s);
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"播種量の表を書き出しています…"_s);
+    Child<QPushButton>(u"cmdCancel"_s)->click();
+    EXPECT_EQ(dialog->text(QAccessible::Name), u"処理をキャンセルしています・・・"_s);
+}
+
+struct CaptionRow
+{
+    const char *name;
+    const char16_t *caption;
+};
+
+class WaitFormCaptionTest : public WaitFormTest, public ::testing::WithParamInterface<CaptionRow>
+{
+};
+
+// Whatever a caption looks like, the message line holds its characters as
+// written: it is as wide as the literal text (a bold "x" would be a fraction
+// of it), a screen reader reads it as it is, and painting it opens nothing.
+TEST_P(WaitFormCaptionTest, IsShownAsWritten)
+{
+    const QString caption = QString::fromUtf16(GetParam().caption);
+    form.SetLabelCaption(caption);
+    auto *doing = Child<QLabel>(u"lblDoing"_s);
+    EXPECT_EQ(form.LabelCaption(), caption);
+    EXPECT_EQ(form.Diagnostics().value(u"DoingAccessibleName"_s).toString(), caption);
+    EXPECT_GE(doing->sizeHint().width(), QFontMetrics(doing->font()).horizontalAdvance(caption));
+    EXPECT_EQ(form.RenderImage().size(), QSize(391, 128));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WaitFormCaptionTest,
+                         ::testing::Values(CaptionRow{"Bold", u"<b>x</b>"},
+                                           CaptionRow{"DevZero", u"<img src=\"/dev/zero\">"},
+                                           CaptionRow{"Link", u"<a href=\"https://example.org/\">リンク</a>"},
+                                           CaptionRow{"Entities", u"<p>&lt;&amp;&gt;</p>"},
+                                           CaptionRow{"Coloured", u"<font color=\"red\">赤</font>"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The cancelling message is the server's own text, and plain all the same.
+TEST_F(WaitFormTest, BothMessagesAreShownAsPlainText)
+{
+    EXPECT_EQ(Child<QLabel>(u"lblDoing"_s)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>(u"lblCancel"_s)->textFormat(), Qt::PlainText);
 }
 
 } // namespace

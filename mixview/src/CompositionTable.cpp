@@ -118,6 +118,8 @@ void ApplyDesign(controls::SpreadGrid &table, int rows)
     table.SetBlockBackColor(1, 2, 1, rows, frame::HeaderColor);
     table.SetBlockBackColor(2, 2, 3, rows, frame::DataColor);
     table.SetBlockAlignment(1, 1, 3, rows, Qt::AlignCenter);
+    // A range is read with its target and its composition group.
+    table.SetHeaders(1, 2);
 }
 
 void Fill(controls::SpreadGrid &table, QLabel &caption, const terracore::GreenData &greenData)

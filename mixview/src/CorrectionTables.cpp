@@ -38,6 +38,7 @@ void Apply(controls::SpreadGrid &table, const Row *rows, int count, int colWidth
     table.SetBlockBackColor(1, 2, 1, count, HeaderColor);
     table.SetBlockBackColor(2, 2, 3, count, frame::DataColor);
     table.SetBlockAlignment(1, 1, 3, count, Qt::AlignCenter);
+    table.SetHeaders(1, 1);
 }
 
 // "3～6月", or "9月" for a row of one month.

@@ -124,6 +124,11 @@ void SetTextColor(QWidget *widget, const QColor &color)
 }
 } // namespace
 
+void NameByTitle(QLabel *title, controls::SpreadGrid *grid)
+{
+    title->setBuddy(grid);
+}
+
 QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top)
 {
     auto *label = new QLabel(text, parent);
@@ -165,6 +170,8 @@ controls::SpreadGrid *MakePlantGrid(QWidget *parent, int cols, int headerRows, i
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->SetBlockBackColor(1, 1, cols, headerRows, HeaderColor);
     grid->SetBlockAlignment(1, 1, cols, headerRows, Qt::AlignCenter);
+    // A plant's row is read with its name, each value with its heading.
+    grid->SetHeaders(headerRows, 1);
     return grid;
 }
 
@@ -197,6 +204,7 @@ void SelectedRow::Paint(controls::SpreadGrid &grid, int headerRows, int itemInde
         grid.ShowRow(row);
         m_row = row;
     }
+    grid.SetMarkedRow(m_row);
 }
 
 } // namespace mixview::frame

@@ -74,6 +74,9 @@ void SetupPanel(QWidget *panel);
 
 /// A section title: dark blue, in the panel font, sized to its text.
 QLabel *MakeTitle(QWidget *parent, const QString &text, int left, int top);
+/// Makes the section title above a grid (its sibling) the grid's name, as
+/// assistive technology reads it.
+void NameByTitle(QLabel *title, controls::SpreadGrid *grid);
 /// A right-aligned, dark grey 9-point caption (book captions and the
 /// user-plant caption).
 QLabel *MakeCaption(QWidget *parent, const QString &name, int left, int top, int width, int height);
@@ -83,7 +86,8 @@ controls::SpreadGrid *MakeGrid(QWidget *parent, const QString &name, int cols, i
                                int width, int height);
 
 /// The plant table of a panel, "ElementASpread": its heading rows stay in
-/// place while the plant rows scroll, and it scrolls only vertically.
+/// place while the plant rows scroll, and it scrolls only vertically. The
+/// heading rows and the plant names head the cells for assistive technology.
 controls::SpreadGrid *MakePlantGrid(QWidget *parent, int cols, int headerRows, int left, int top, int width,
                                     int height);
 
@@ -121,7 +125,8 @@ class SelectedRow
 {
 public:
     /// Makes every data row white and the row of plant `itemIndex` light
-    /// blue, across columns 1 to lastCol, and scrolls that row into view.
+    /// blue, across columns 1 to lastCol, scrolls that row into view and
+    /// marks it as the grid's chosen row.
     /// The table's data rows are painted by this object only.
     void Paint(controls::SpreadGrid &grid, int headerRows, int itemIndex, int lastCol);
 

@@ -19,8 +19,10 @@ constexpr int PlantCols = 2;
 
 PropertyTable::PropertyTable(QWidget *panel, const QString &heading)
 {
-    frame::MakeTitle(panel, u"植物性状表"_s, 6390, 1110)->setObjectName(u"PlantPropertyLabel"_s);
+    QLabel *title = frame::MakeTitle(panel, u"植物性状表"_s, 6390, 1110);
+    title->setObjectName(u"PlantPropertyLabel"_s);
     m_grid = frame::MakePlantGrid(panel, PlantCols, HeaderRows, 6390, 1380, 5115, 2535);
+    frame::NameByTitle(title, m_grid);
     m_grid->SetColWidth(1, 3285);
     m_grid->SetColWidth(2, 1500);
     m_grid->SetText(1, 1, u"植物名"_s);

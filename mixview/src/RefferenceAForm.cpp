@@ -62,11 +62,13 @@ RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(st
     d->compositionFrame = new QWidget(this);
     d->compositionFrame->setObjectName(u"CompositionFrame"_s);
     controls::SetGeometryTwips(d->compositionFrame, 390, 2070, 4455, 2055);
-    frame::MakeTitle(d->compositionFrame, u"発生期待本数の目安 （構成別の合計）"_s, 60, 150)
-        ->setObjectName(u"CompositionLabel"_s);
+    QLabel *compositionTitle =
+        frame::MakeTitle(d->compositionFrame, u"発生期待本数の目安 （構成別の合計）"_s, 60, 150);
+    compositionTitle->setObjectName(u"CompositionLabel"_s);
     d->compositionSpread =
         frame::MakeGrid(d->compositionFrame, u"CompositionSpread"_s, 3, 4, composition::TableLeft,
                         composition::TableTop, composition::TableWidth, composition::TableHeight);
+    frame::NameByTitle(compositionTitle, d->compositionSpread);
     // Rows of 14 pixels: four of them fit the design height, three the cut one.
     d->compositionSpread->SetDefaultRowHeight(210);
     frame::FixedSheet(*d->compositionSpread);
@@ -78,9 +80,10 @@ RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(st
         frame::MakeCaption(d->compositionFrame, u"SelectedBookNameLabel(0)"_s, composition::CaptionLeft,
                            composition::CaptionTop, composition::CaptionWidth, composition::CaptionHeight);
 
-    frame::MakeTitle(this, u"発生期待本数の目安 （植物単体）"_s, 5910, 990)
-        ->setObjectName(u"ElementALabel"_s);
+    QLabel *plantTitle = frame::MakeTitle(this, u"発生期待本数の目安 （植物単体）"_s, 5910, 990);
+    plantTitle->setObjectName(u"ElementALabel"_s);
     d->elementASpread = frame::MakePlantGrid(this, PlantCols, PlantHeaderRows, 5910, 1230, 5565, 2715);
+    frame::NameByTitle(plantTitle, d->elementASpread);
     DesignPlantTable(*d->elementASpread);
     d->bookCaption1 = frame::MakeCaption(this, u"SelectedBookNameLabel(1)"_s, 7230, 4020, 4260, 225);
     frame::MakeCaption(this, u"UserPlantLabel"_s, 9480, 4260, 1995, 180)->setText(frame::UserPlantCaption());

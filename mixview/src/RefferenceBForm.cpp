@@ -105,8 +105,10 @@ RefferenceBForm::RefferenceBForm(QWidget *parent) : ReferencePanel(parent), d(st
     frame::MakeTitle(this, u"B．吹付厚に対する各工法の補正率"_s, 405, 2010)->setObjectName(u"TitleLabel"_s);
     d->BuildFormulaBox(this);
 
-    frame::MakeTitle(this, u"植物性状表"_s, 6810, 990)->setObjectName(u"PlantPropertyLabel"_s);
+    QLabel *plantTitle = frame::MakeTitle(this, u"植物性状表"_s, 6810, 990);
+    plantTitle->setObjectName(u"PlantPropertyLabel"_s);
     d->elementASpread = frame::MakePlantGrid(this, PlantCols, HeaderRows, 6810, 1260, 4815, 2535);
+    frame::NameByTitle(plantTitle, d->elementASpread);
     d->elementASpread->SetColWidth(1, 2985);
     d->elementASpread->SetColWidth(2, 1500);
     d->elementASpread->SetText(1, 1, u"植物名"_s);

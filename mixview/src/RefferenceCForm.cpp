@@ -86,8 +86,10 @@ void RefferenceCForm::Private::BuildResultBox(QWidget *panel)
 
 RefferenceCForm::RefferenceCForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-    frame::MakeTitle(this, u"立地条件"_s, 825, 1620)->setObjectName(u"SiteConditionsLabel"_s);
+    QLabel *siteTitle = frame::MakeTitle(this, u"立地条件"_s, 825, 1620);
+    siteTitle->setObjectName(u"SiteConditionsLabel"_s);
     d->siteConditionsSpread = frame::MakeGrid(this, u"SiteConditionsSpread"_s, 4, 8, 810, 1890, 5325, 1935);
+    frame::NameByTitle(siteTitle, d->siteConditionsSpread);
     siteconditions::ApplyDesign(*d->siteConditionsSpread);
     d->bookCaption = frame::MakeCaption(this, u"SelectedBookNameLabel"_s, 780, 3870, 5340, 225);
     frame::MakeTitle(this, u"C．立地条件に対する補正率"_s, 7710, 990)

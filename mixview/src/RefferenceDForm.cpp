@@ -86,9 +86,11 @@ void RefferenceDForm::Private::BuildWorksMonthBox(QWidget *panel)
 
 void RefferenceDForm::Private::BuildPlantSide(QWidget *panel)
 {
-    frame::MakeTitle(panel, u"植物性状表"_s, 615, 1530)->setObjectName(u"PlantPropertyLabel"_s);
+    QLabel *plantTitle = frame::MakeTitle(panel, u"植物性状表"_s, 615, 1530);
+    plantTitle->setObjectName(u"PlantPropertyLabel"_s);
     tipcardButton = advicewindow::MakePointButton(panel, u"TipcardButton"_s, 1800, 1500, [] { return 12; });
     elementASpread = frame::MakePlantGrid(panel, PlantCols, HeaderRows, 615, 1800, 5115, 2535);
+    frame::NameByTitle(plantTitle, elementASpread);
     elementASpread->SetColWidth(1, 3285);
     elementASpread->SetColWidth(2, 1500);
     elementASpread->SetText(1, 1, u"植物名"_s);
@@ -99,18 +101,24 @@ void RefferenceDForm::Private::BuildPlantSide(QWidget *panel)
 
 void RefferenceDForm::Private::BuildCorrectionSide(QWidget *panel)
 {
-    frame::MakeTitle(panel, u"不適期における補正率"_s, 7320, 1050)->setObjectName(u"CorrectionTitleLabel"_s);
+    QLabel *correctionTitle = frame::MakeTitle(panel, u"不適期における補正率"_s, 7320, 1050);
+    correctionTitle->setObjectName(u"CorrectionTitleLabel"_s);
     tipcardButton2 = advicewindow::MakePointButton(panel, u"TipcardButton2"_s, 9570, 1020, [] { return 13; });
     auto *outline = new QFrame(panel);
     outline->setObjectName(u"CorrectionFrame"_s);
     outline->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetTextColor(outline, frame::BookCaptionColor);
     controls::SetGeometryTwips(outline, 7320, 1320, 4215, 3105);
-    correction::ApplyRangeDesign(*frame::MakeGrid(panel, u"vaSpread1"_s, 3, 2, 7560, 1500, 3675, 495));
+    controls::SpreadGrid *ranges = frame::MakeGrid(panel, u"vaSpread1"_s, 3, 2, 7560, 1500, 3675, 495);
+    correction::ApplyRangeDesign(*ranges);
+    frame::NameByTitle(correctionTitle, ranges);
     MakeSource(panel, u"RangeSourceLabel(0)"_s, u"道路土工 のり面工・斜面安定工指針"_s, 8400, 2040);
     MakeSource(panel, u"RangeSourceLabel(1)"_s, u"新・斜面崩壊防止工事の設計と実例"_s, 8430, 2250);
-    correction::ApplyMonthDesign(
-        *frame::MakeGrid(panel, u"CorrectionSpread"_s, 3, 6, 7560, 2610, 3765, 1425));
+    controls::SpreadGrid *months =
+        frame::MakeGrid(panel, u"CorrectionSpread"_s, 3, 6, 7560, 2610, 3765, 1425);
+    correction::ApplyMonthDesign(*months);
+    // Both tables stand under the one title.
+    months->setAccessibleName(correctionTitle->text());
     MakeSource(panel, u"CorrectionSourceLabel"_s, u"のり面保護工施工管理技術テキスト"_s, 8550, 4080);
 }
 

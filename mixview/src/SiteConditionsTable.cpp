@@ -62,6 +62,9 @@ void ApplyDesign(controls::SpreadGrid &table)
     table.SetBlockBackColor(1, 1, 2, 8, frame::HeaderColor);
     table.SetBlockBackColor(3, 1, 4, 8, frame::DataColor);
     table.SetBlockAlignment(1, 1, 4, 8, Qt::AlignCenter);
+    // A factor is read with its name and its condition; the table has no
+    // heading row.
+    table.SetHeaders(0, 2);
 }
 
 void Mark(controls::SpreadGrid &table, const CombinationCalcModule::SiteCorrection &correction,

@@ -47,11 +47,15 @@ struct NumericDesign
     std::vector<Label> labels;
 };
 
-/// A panel that asks for one number of the site in a numeric box.
+/// A panel that asks for one number of the site in a numeric box. The
+/// question label is the box's buddy: it names the box to assistive
+/// technology and a click on it puts the focus into the box; the box
+/// describes its range.
 ///
 /// The box shows the document's value. The unset value (-999) leaves it
 /// empty; any other value outside the box's range is shown, marked invalid.
-/// Writing back stores the number the box holds, exactly; an empty box
+/// The box holds the number it shows, rounded to its places; writing back
+/// stores that number (what the user saw and confirmed); an empty box
 /// writes nothing, so the document keeps what it had.
 class NumericPanel : public WorkPanel
 {

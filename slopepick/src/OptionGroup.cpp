@@ -3,7 +3,10 @@
 #include "PanelLook.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace slopepick {
 
@@ -11,6 +14,7 @@ OptionGroup::OptionGroup(QObject *owner, QString arrayName)
     : QObject(owner), m_arrayName(std::move(arrayName)), m_buttons(new QButtonGroup(this))
 {
     m_buttons->setExclusive(true);
+    connect(m_buttons, &QButtonGroup::idToggled, this, [this] { UpdateTabStop(); });
 }
 
 OptionGroup::~OptionGroup() = default;
@@ -21,14 +25,23 @@ QRadioButton *OptionGroup::Add(QWidget *parent, const QString &text, int left, i
     QRadioButton *option =
         look::MakeOption(parent, look::ElementName(m_arrayName, index), text, left, top, width, height);
     // Options of several groups may share a parent: the button group, not
-    // the parent, keeps each group exclusive.
-    option->setAutoExclusive(false);
+    // the parent, keeps each group exclusive (a button in a group is
+    // exclusive with the group's buttons only). Being auto-exclusive lets
+    // the arrow keys move to any enabled option of the group.
+    option->setAutoExclusive(true);
     m_buttons->addButton(option, index);
     m_options.push_back(option);
+    option->installEventFilter(this);
+    connect(option, &QRadioButton::pressed, this,
+            [this, option] { m_pressedWasSelected = option->isChecked(); });
     connect(option, &QRadioButton::clicked, this, [this, index] {
+        // A click on the option already selected chooses nothing new.
+        if (std::exchange(m_pressedWasSelected, false))
+            return;
         if (m_clickStep)
             m_clickStep(index);
     });
+    UpdateTabStop();
     return option;
 }
 
@@ -94,6 +107,34 @@ void OptionGroup::DeselectAll()
 {
     for (int i = 0; i < Count(); ++i)
         Deselect(i);
+}
+
+QRadioButton *OptionGroup::TabStop() const
+{
+    const int selected = SelectedIndex();
+    if (selected >= 0 && m_options[static_cast<std::size_t>(selected)]->isEnabled())
+        return m_options[static_cast<std::size_t>(selected)];
+    for (QRadioButton *option : m_options)
+        if (option->isEnabled())
+            return option;
+    return m_options.empty() ? nullptr : m_options.front();
+}
+
+void OptionGroup::UpdateTabStop()
+{
+    QRadioButton *stop = TabStop();
+    for (QRadioButton *option : m_options)
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool OptionGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt makes the option that had the focus the group's tab stop; once the
+    // focus has left, the stop is the selected option again. An option that
+    // is enabled or disabled may change which option that is.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange)
+        UpdateTabStop();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace slopepick

@@ -14,7 +14,13 @@ namespace slopepick {
 
 /// A control array of option buttons of which at most one is selected.
 /// Selecting an option in code runs the group's click step exactly as the
-/// user's click does.
+/// user's click does; a click on the option that is already selected
+/// chooses nothing and runs no step.
+///
+/// From the keyboard the group is one stop of the Tab order: Tab enters it
+/// at the selected option (at the first enabled one while none is), and the
+/// arrow keys move between its enabled options, selecting as they go once
+/// an option is selected.
 class OptionGroup : public QObject
 {
     Q_OBJECT
@@ -48,11 +54,19 @@ public:
     void Deselect(int index);
     void DeselectAll();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    /// The option that Tab enters the group at.
+    QRadioButton *TabStop() const;
+    void UpdateTabStop();
+
     QString m_arrayName;
     QButtonGroup *m_buttons;
     std::vector<QRadioButton *> m_options;
     std::function<void(int)> m_clickStep;
+    bool m_pressedWasSelected = false;
 };
 
 } // namespace slopepick

@@ -21,6 +21,17 @@ using namespace Qt::StringLiterals;
 
 namespace slopepick::look {
 
+QFont DesignFont(double points)
+{
+    QFont font = controls::PGothicFont(points);
+    // The panels show their own fixed texts and digits, all of them in the
+    // design font's stand-in: no other font is ever merged in, and the first
+    // panel of a process does not make Qt sort the system's fonts for
+    // fallbacks (the lookup of the design name, which no font has, would).
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QColor ButtonFaceColor()
 {
     return QApplication::palette().color(QPalette::Button);
@@ -53,7 +64,7 @@ void RaiseNoSuchElement(const QString &arrayName, int index)
 void SetupPanel(QWidget *panel, int widthTwips, int heightTwips)
 {
     controls::ApplyFontSubstitutions();
-    panel->setFont(controls::PGothicFont(PanelPoints));
+    panel->setFont(DesignFont(PanelPoints));
     // A fixed size is what every resize, also a layout's, comes back to.
     panel->setFixedSize(controls::TwipsToPixels(widthTwips), controls::TwipsToPixels(heightTwips));
     QPalette palette = panel->palette();
@@ -75,7 +86,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(controls::PGothicFont(TextPoints));
+    label->setFont(DesignFont(TextPoints));
     SetTextColor(label, color);
     label->adjustSize();
     controls::MoveTwips(label, left, top);
@@ -91,7 +102,7 @@ QGroupBox *MakeFrame(QWidget *parent, const QString &name, const QString &captio
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setFont(controls::PGothicFont(TextPoints));
+    frame->setFont(DesignFont(TextPoints));
     SetTextColor(frame, FrameCaptionColor);
     controls::SetGeometryTwips(frame, left, top, width, height);
     return frame;
@@ -102,7 +113,7 @@ QRadioButton *MakeOption(QWidget *parent, const QString &name, const QString &te
 {
     auto *option = new QRadioButton(text, parent);
     option->setObjectName(name);
-    option->setFont(controls::PGothicFont(TextPoints));
+    option->setFont(DesignFont(TextPoints));
     SetTextColor(option, TextColor);
     controls::SetGeometryTwips(option, left, top, width, height);
     return option;

@@ -5,6 +5,7 @@
 // error of a control a panel does not have.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QGroupBox;
@@ -23,6 +24,9 @@ inline const QColor FrameCaptionColor{0, 0, 192};
 inline const QColor QuestionColor{0, 0, 160};
 inline const QColor TextColor{0, 0, 0};
 inline const QColor SelectedBackColor{208, 224, 255};
+
+/// The design font "ＭＳ Ｐゴシック" of `points` as the panels draw it.
+QFont DesignFont(double points);
 
 /// The system's button face: the panels' background and that of a picture
 /// box that is not highlighted.

@@ -1,11 +1,14 @@
 #include "PictureBox.h"
 
+#include "AccessibleFactory.h"
 #include "PanelLook.h"
+#include "PictureBoxAccessible.h"
 
 #include <controls/DesignFont.h>
 #include <controls/Units.h>
 
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -15,9 +18,13 @@ PictureBox::PictureBox(QWidget *parent, const QString &arrayName, int index, con
                        int top, int width, int height)
     : QWidget(parent), m_caption(caption)
 {
+    InstallAccessibleFactory();
     setObjectName(look::ElementName(arrayName, index));
-    setFont(controls::PGothicFont(look::TextPoints));
+    setFont(look::DesignFont(look::TextPoints));
     controls::SetGeometryTwips(this, left, top, width, height);
+    // A keyboard user reaches the box with Tab, and a screen reader then
+    // says what it shows; a click does nothing with it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 PictureBox::~PictureBox() = default;
@@ -38,6 +45,7 @@ void PictureBox::SetHighlighted(bool highlighted)
         return;
     m_highlighted = highlighted;
     update();
+    PictureBoxAccessible::HighlightChanged(this);
 }
 
 QColor PictureBox::BackColor() const
@@ -58,6 +66,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
     painter.setPen(look::TextColor);
     painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+    if (hasFocus()) {
+        painter.setPen(QPen(look::TextColor, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 } // namespace slopepick

@@ -7,7 +7,9 @@ namespace slopepick {
 
 /// A picture box of the choice panels: a sunken box that shows its caption
 /// and is highlighted (light blue) when it matches the document, otherwise
-/// drawn in the button face colour.
+/// drawn in the button face colour. Tab reaches it (a dotted mark shows the
+/// focus); assistive technology reads it as a check box named by its
+/// caption, checked while highlighted.
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Work20Form.h"
 
+#include "PictureBox.h"
 #include "SlopepickModule.h"
 
 using namespace Qt::StringLiterals;
@@ -11,9 +12,11 @@ Work20Form::Work20Form(QWidget *parent)
                      u"SoliTypePictureBox"_s)
 {
     AddSoilFrameOnTheLeft();
-    // Box 0 is the cohesive family, box 1 the sandy one; the sandy box stands left.
-    AddGroupBox(u"粘性系"_s, 4245, 270, 855, 810);
-    AddGroupBox(u"砂質系"_s, 3345, 270, 855, 810);
+    // Box 0 is the cohesive family, box 1 the sandy one; the sandy box
+    // stands left, and Tab reaches it first.
+    PictureBox *cohesive = AddGroupBox(u"粘性系"_s, 4245, 270, 855, 810);
+    PictureBox *sandy = AddGroupBox(u"砂質系"_s, 3345, 270, 855, 810);
+    setTabOrder(sandy, cohesive);
 }
 
 Work20Form::~Work20Form() = default;

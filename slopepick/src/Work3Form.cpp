@@ -38,8 +38,11 @@ Work3Form::Work3Form(QWidget *parent)
     : WorkPanel(parent, Design{u"亀裂間隔"_s, 3615, 750}),
       m_options(new OptionGroup(this, u"CrackIntervalOptionButton"_s))
 {
-    m_options->Add(this, QString(), 150, 225, 1500, 300);
-    m_options->Add(this, QString(), 1740, 225, 1845, 300);
+    // The right option's longest caption, "50cmより大きい", needs 131 pixels;
+    // the left one's, "50cm以内", 96. Both start further left than the
+    // design put them, so the right one has room.
+    m_options->Add(this, QString(), 90, 225, 1455, 300);
+    m_options->Add(this, QString(), 1590, 225, 1995, 300);
 }
 
 Work3Form::~Work3Form() = default;

@@ -1,5 +1,6 @@
 #include <slopepick/WorkPanel.h>
 
+#include "AccessibleFactory.h"
 #include "Document.h"
 #include "PanelLook.h"
 
@@ -33,7 +34,9 @@ public:
 WorkPanel::WorkPanel(QWidget *parent, Design design)
     : QWidget(parent), d(std::make_unique<Private>(std::move(design)))
 {
+    InstallAccessibleFactory();
     look::SetupPanel(this, d->design.widthTwips, d->design.heightTwips);
+    setAccessibleName(d->design.caption);
     if (d->design.advice != 0)
         d->pointButton =
             advicewindow::MakePointButton(this, u"PointButton"_s, 0, 0, [this] { return AdviceNumber(); });

@@ -33,13 +33,19 @@ struct NumericCase
     Currency (terracore::SiteCondition::*get)() const;
     void (terracore::SiteCondition::*set)(Currency);
     QRect boxGeometry; // twips
+    /// A stored number in the range, in the box's places.
+    const char16_t *inPlaces;
+    /// A stored number just below the range with one place more than the
+    /// box shows, and what the box shows of it.
+    const char16_t *finer;
+    QString finerShown;
 };
 
 const NumericCase numericCases[] = {
     {"Work1Form", u"SlopePitchNumBox"_s, &terracore::SiteCondition::SlopePitch,
-     &terracore::SiteCondition::SetSlopePitch, QRect(1020, 150, 555, 345)},
+     &terracore::SiteCondition::SetSlopePitch, QRect(1020, 150, 555, 345), u"1.5", u"0.45", u"0.5"_s},
     {"Work2Form", u"SoilHardressImNumber"_s, &terracore::SiteCondition::SoilHardness,
-     &terracore::SiteCondition::SetSoilHardness, QRect(1080, 390, 555, 330)},
+     &terracore::SiteCondition::SetSoilHardness, QRect(1080, 390, 555, 330), u"23", u"9.5", u"10"_s},
 };
 
 // Types characters into a box as key presses carrying them.
@@ -126,10 +132,24 @@ TEST_P(NumericPanelTest, TheUsersNumberIsWrittenExactly)
 
 TEST_P(NumericPanelTest, AnUntouchedValueIsWrittenBackUnchanged)
 {
-    Store(Cur(u"1.55"));
+    Store(Cur(GetParam().inPlaces));
     panel->SetGreenData(document, 0);
     panel->SetGreenDataFields();
-    EXPECT_EQ(Stored(), Cur(u"1.55"));
+    EXPECT_EQ(Stored(), Cur(GetParam().inPlaces));
+}
+
+// What the user sees, the panel judges and writes: a stored number with
+// more places than the box shows is taken as shown, so that a box never
+// reads as a number in the range while it is marked invalid.
+TEST_P(NumericPanelTest, AFinerStoredNumberIsJudgedAndWrittenAsShown)
+{
+    Store(Cur(GetParam().finer));
+    panel->SetGreenData(document, 0);
+    EXPECT_EQ(box->text(), GetParam().finerShown);
+    EXPECT_TRUE(panel->IsCorrectValue());
+    EXPECT_NE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    panel->SetGreenDataFields();
+    EXPECT_EQ(Stored(), Currency::Parse(GetParam().finerShown.toStdU16String()));
 }
 
 TEST_P(NumericPanelTest, EnterMovesTheFocusOnAndWritesNothing)

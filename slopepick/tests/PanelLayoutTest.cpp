@@ -1,6 +1,6 @@
 // What the panels look like: fonts, colours, and every text fitting its
 // control with the IPA fonts that stand in for the design fonts; for every
-// panel of the library.
+// panel of the library, in every state that changes one of its texts.
 
 #include "WorkPanelTestSupport.h"
 
@@ -9,15 +9,24 @@
 #include <controls/FlatButton.h>
 #include <controls/NumberBox.h>
 
+#include <automation/Currency.h>
+
+#include <terracore/GreenData.h>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -38,12 +47,78 @@ const std::map<QString, OnPurpose> onPurpose = {
     {u"Work2Form"_s, {.meeting = {{u"UnitLabel"_s, u"RangeLabel"_s}}}},
 };
 
-class PanelLayoutTest : public ::testing::TestWithParam<QString>
+// What a panel is given: a document and the question's variant.
+struct ShownState
+{
+    const char *name;
+    std::int16_t subNo = 0;
+    std::function<void(terracore::GreenData &)> store = [](terracore::GreenData &) {};
+};
+
+std::function<void(terracore::GreenData &)> Pitch(const char16_t *pitch)
+{
+    return [pitch](terracore::GreenData &d) {
+        d.SiteCondition()->SetSlopePitch(automation::Currency::Parse(pitch));
+    };
+}
+
+std::function<void(terracore::GreenData &)> Hardness(std::int32_t mm)
+{
+    return [mm](terracore::GreenData &d) { d.SiteCondition()->SetSoilHardness(automation::Currency(mm)); };
+}
+
+// The states that change a text of a panel: the variants that make the
+// captions of the crack interval, the numbers a numeric box shows (the ends
+// of its range, one inside it, none); every other panel shows the same
+// texts whatever it is given.
+const std::map<QString, std::vector<ShownState>> statesThatChangeTexts = {
+    {u"Work1Form"_s,
+     {{"unset"}, {"lowest", 0, Pitch(u"0.5")}, {"usual", 0, Pitch(u"1.8")}, {"highest", 0, Pitch(u"9.9")}}},
+    {u"Work2Form"_s,
+     {{"unset"}, {"lowest", 0, Hardness(10)}, {"usual", 0, Hardness(23)}, {"highest", 0, Hardness(50)}}},
+    {u"Work3Form"_s,
+     {{"subNo1", 1},
+      {"subNo2", 2},
+      {"subNo3", 3},
+      {"subNo4", 4},
+      {"subNo5", 5},
+      {"subNo6", 6},
+      {"unknown_subNo", 7}}},
+};
+
+struct LayoutCase
+{
+    QString panel;
+    ShownState state;
+};
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+    *os << c.panel.toStdString() << " given " << c.state.name;
+}
+
+std::vector<LayoutCase> LayoutCases()
+{
+    std::vector<LayoutCase> cases;
+    for (const QString &name : slopepick::WorkPanelNames()) {
+        const auto states = statesThatChangeTexts.find(name);
+        for (const ShownState &state : states == statesThatChangeTexts.end()
+                                           ? std::vector<ShownState>{{"new_document"}}
+                                           : states->second)
+            cases.push_back({name, state});
+    }
+    return cases;
+}
+
+class PanelLayoutTest : public ::testing::TestWithParam<LayoutCase>
 {
 protected:
     void SetUp() override
     {
-        panel = MakePanel(GetParam());
+        panel = MakePanel(GetParam().panel);
+        auto document = NewDocument();
+        GetParam().state.store(*document);
+        panel->SetGreenData(document, GetParam().state.subNo);
         panel->ensurePolished();
         for (QWidget *child : panel->findChildren<QWidget *>())
             child->ensurePolished();
@@ -51,7 +126,7 @@ protected:
 
     OnPurpose Exceptions() const
     {
-        const auto it = onPurpose.find(GetParam());
+        const auto it = onPurpose.find(GetParam().panel);
         return it == onPurpose.end() ? OnPurpose{} : it->second;
     }
 
@@ -101,6 +176,18 @@ TEST_P(PanelLayoutTest, OptionTextsFitTheirOptions)
     }
 }
 
+TEST_P(PanelLayoutTest, NumbersFitTheirBoxes)
+{
+    for (controls::NumberBox *box : panel->findChildren<controls::NumberBox *>()) {
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        // A line edit keeps two pixels free on either side of its text.
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() - 4;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << box->text().toStdString();
+    }
+}
+
 TEST_P(PanelLayoutTest, BoxCaptionsFitTheirBoxes)
 {
     for (slopepick::PictureBox *box : panel->findChildren<slopepick::PictureBox *>()) {
@@ -141,7 +228,8 @@ TEST_P(PanelLayoutTest, NoTwoControlsOfAParentOverlap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutTest, ::testing::ValuesIn(slopepick::WorkPanelNames()),
-                         [](const auto &info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutTest, ::testing::ValuesIn(LayoutCases()), [](const auto &info) {
+    return info.param.panel.toStdString() + "_" + info.param.state.name;
+});
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -158,11 +160,19 @@ TEST_F(Work3FormTest, ShowingAnotherDocumentKeepsTheSelection)
     EXPECT_TRUE(Option(1).isChecked());
 }
 
+// The library's texts live once per process, and any test before this one
+// may have filled them: the check runs in a fresh process of this program
+// that runs this test alone.
 TEST_F(Work3FormTest, FillsTheLibrarysFixedTextsWhenGivenADocument)
 {
-    EXPECT_FALSE(fixes::IsFixesInitialized());
-    panel->SetGreenData(document, 1);
-    EXPECT_TRUE(fixes::IsFixesInitialized());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool filledBefore = fixes::IsFixesInitialized();
+            panel->SetGreenData(document, 1);
+            std::exit(!filledBefore && fixes::IsFixesInitialized() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Work3FormTest, WithoutTheWorkRecordNothingChanges)

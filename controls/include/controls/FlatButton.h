@@ -12,7 +12,9 @@ namespace controls {
 
 /// A flat push button with its own face and text colours for the normal
 /// state and for the hot state (mouse over it or pressed). The click is
-/// QAbstractButton::clicked().
+/// QAbstractButton::clicked(); from the keyboard, Space and Enter click it.
+/// While it has the focus a dotted mark in its text colour runs inside its
+/// edge, so a keyboard user sees where the focus is.
 class CONTROLS_EXPORT FlatButton : public QAbstractButton
 {
     Q_OBJECT
@@ -59,6 +61,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class CONTROLS_NO_EXPORT Private;

@@ -15,15 +15,18 @@ namespace controls {
 
 /// A box for one decimal number between a minimum and a maximum, shown with
 /// a fixed number of decimal places ("0" or "0.0"). It holds either nothing
-/// or a number; the number given to it stays exact until the user edits the
-/// text, however many places it shows.
+/// or the number it shows: a number given with more places than the box
+/// shows is rounded to them (halves away from zero) as it is shown, so that
+/// what the box judges and hands back is what the user sees (0.45 in a box
+/// of one place is 0.5, and in range).
 ///
 /// Typing accepts digits, one decimal point and (when the minimum is below
 /// zero) a leading minus; the full-width forms a Japanese input method gives
 /// (０ to ９, "．", "。", "－") are taken as those characters. No more
 /// places than the box shows can be typed. Enter sends a Tab key press: the
 /// focus moves to the next control and nothing else happens. A number
-/// outside the range is shown in red.
+/// outside the range is shown in red. The range ("0.5～9.9") is the box's
+/// accessible description.
 class CONTROLS_EXPORT NumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -44,7 +47,8 @@ public:
     /// The number the box holds; nothing when it is empty or holds only
     /// part of a number ("-", ".").
     std::optional<automation::Currency> Value() const;
-    /// Holds and shows `value`, also one outside the range.
+    /// Holds and shows `value` rounded to the box's places, also a number
+    /// outside the range.
     void SetValue(automation::Currency value);
     /// Holds nothing and shows nothing.
     void ClearValue();

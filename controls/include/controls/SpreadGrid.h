@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -27,9 +28,14 @@ namespace controls {
 /// wide unless set otherwise. Rows and columns that do not fit scroll; the
 /// frozen rows at the top (a table's headings) stay in place while the rows
 /// below them scroll. A text wider than its cell ends in "…" and shows
-/// whole as the cell's tool tip. Writing beyond the last row or column grows the sheet, so a table may be
-/// filled first and given its row count afterwards; reading beyond it gives
-/// an empty cell. Column or row numbers below 1 raise "subscript out of range".
+/// whole as the cell's tool tip. Writing beyond the last row or column grows
+/// the sheet, so a table may be filled first and given its row count
+/// afterwards; reading beyond it gives an empty cell. A column outside 1 to
+/// 1024 or a row outside 1 to 65 536 raises "subscript out of range".
+///
+/// Assistive technology reads the grid as a table: the heading rows and
+/// columns (SetHeaders) are the column and row headers of the other cells,
+/// and the cells of the marked row (SetMarkedRow) read as selected.
 class CONTROLS_EXPORT SpreadGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -48,7 +54,8 @@ public:
     int MaxRows() const;
     void SetMaxRows(int count);
 
-    // Content. A cell outside the sheet raises subscript out of range.
+    // Content. Writing a cell beyond the sheet grows the sheet to hold it;
+    // reading one gives an empty cell (see the class comment for the limits).
     void SetText(int col, int row, const QString &text);
     void SetNumber(int col, int row, std::int32_t value);
     void SetNumber(int col, int row, double value);
@@ -77,6 +84,8 @@ public:
     /// The span that covers the cell as (col, row, numCols, numRows), or the
     /// cell alone (col, row, 1, 1) when no span covers it.
     QRect CellSpan(int col, int row) const;
+    /// Every span as (col, row, numCols, numRows).
+    QList<QRect> CellSpans() const;
 
     // Column widths and row heights in twips.
     int ColWidth(int col) const;
@@ -112,6 +121,30 @@ public:
     void ShowRow(int row);
     /// True when the whole row is inside the visible part of the grid.
     bool IsRowVisible(int row) const;
+
+    // Headings and the marked row, as assistive technology reads them.
+    /// The rows at the top and the columns at the left that head the table
+    /// (none at first). A cell below the heading rows reads the cells of its
+    /// column in them as its column headers, and the cells of its row in the
+    /// heading columns left of it as its row headers; the heading rows are
+    /// not counted among the table's rows. Negative counts raise "invalid
+    /// procedure call".
+    int HeaderRows() const;
+    int HeaderCols() const;
+    void SetHeaders(int rows, int cols);
+    /// The row that stands out as the chosen one (a panel's selected
+    /// plant), 0 for none; its cells read as selected. Colours are the
+    /// caller's to set.
+    int MarkedRow() const;
+    void SetMarkedRow(int row);
+
+    // Where cells are drawn.
+    /// The rectangle of the cell, or of the span that covers it, on the
+    /// viewport as it is scrolled now.
+    QRect VisualCellRect(int col, int row) const;
+    /// The cell drawn at a point of the viewport as (col, row); (0, 0) where
+    /// no cell is drawn.
+    QPoint CellAt(QPoint viewportPos) const;
 
     // Texts that do not fit.
     /// The text as the cell draws it: its own text, wrapped when the cell

@@ -56,8 +56,14 @@ TipcardCard::TipcardCard(const TipcardContent &content, QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(TitleLabel(content, this));
     int index = 0;
-    for (const char16_t *point : content.points)
+    QStringList text{QString::fromUtf16(content.title)};
+    for (const char16_t *point : content.points) {
         layout->addLayout(PointRow(point, index++, this));
+        text.append(QString::fromUtf16(point));
+    }
+    // What a screen reader reads of the advice at once, the window it sits in too.
+    setAccessibleName(QString::fromUtf16(content.title));
+    setAccessibleDescription(text.join(u'\n'));
     layout->addStretch(1);
     setFixedSize(TwipsToPixels(content.widthTwips), TwipsToPixels(content.heightTwips));
 }

@@ -7,7 +7,8 @@
 namespace controls::tipcard {
 
 /// The control that shows one advice: a title and its points, at the
-/// advice's design size.
+/// advice's design size. Its accessible name is the title, its accessible
+/// description the whole advice, one line for the title and one per point.
 class TipcardCard : public QWidget
 {
     Q_OBJECT

@@ -109,8 +109,13 @@ GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QObject *par
 {
     if (!d->connection.isConnected())
         RaiseNotCreated(d->connection.lastError());
-    HourpaneClassFactoryInterface factory(ServiceName, FactoryPath, d->connection);
-    QDBusPendingReply<QDBusObjectPath> created = factory.CreateInstance();
+    // The factory's one call goes to the connection as it is: a proxy would
+    // first ask the bus for the name's owner, a round trip before the bus can
+    // even start the server, to follow an owner that this call never needs.
+    const QDBusMessage create = QDBusMessage::createMethodCall(
+        ServiceName, FactoryPath, QString::fromLatin1(HourpaneClassFactoryInterface::staticInterfaceName()),
+        u"CreateInstance"_s);
+    QDBusPendingReply<QDBusObjectPath> created = d->connection.asyncCall(create);
     created.waitForFinished();
     if (created.isError())
         RaiseNotCreated(created.error());

@@ -13,11 +13,14 @@ class AnimationFrames
 public:
     static constexpr int Count = 6;
     static constexpr int Size = 100;
+    static constexpr int BytesPerLine = Size * 3; // a multiple of four, as QImage needs
 
     /// Draws the six pictures.
     static std::array<QImage, Count> Draw();
-    /// The six pictures drawn once per process at the first call, shared
-    /// by every form (QImage shares its pixels until one is written to).
+    /// The six pictures, drawn when the server was built and compiled into
+    /// it: a server that starts draws nothing before its first window is on
+    /// the screen, and every form and every server process shares the same
+    /// read-only pixels (QImage copies them only when one is written to).
     static const std::array<QImage, Count> &Shared();
 };
 

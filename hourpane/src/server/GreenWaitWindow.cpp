@@ -28,7 +28,7 @@ struct GreenWaitWindow::Private
     QDBusConnection connection;
     QString path;
     QString client;
-    std::unique_ptr<WaitForm> form = std::make_unique<WaitForm>();
+    std::unique_ptr<WaitForm> form;
     qint32 owner = 0;
     HourpaneGreenWaitWindowEventsInterface *events = nullptr;
     ObjectDispatcher *dispatcher = nullptr;
@@ -49,11 +49,11 @@ QThread *BusThread(const QDBusConnection &connection)
 } // namespace
 
 GreenWaitWindow::GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
-                                 QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(Private{connection, std::move(path), std::move(client)}))
+                                 std::unique_ptr<WaitForm> form, QObject *parent)
+    : QObject(parent),
+      d(std::make_unique<Private>(Private{connection, std::move(path), std::move(client),
+                                          form ? std::move(form) : std::make_unique<WaitForm>()}))
 {
-    d->events = new HourpaneGreenWaitWindowEventsInterface(d->client, EventsPath, d->connection, this);
-    d->events->setTimeout(EventTimeout);
     connect(d->form.get(), &WaitForm::OnCancelButtonClicked, this, &GreenWaitWindow::FormCancelButtonClicked);
     connect(d->form.get(), &WaitForm::OnTimer, this, &GreenWaitWindow::FormTimer);
     d->dispatcher = new ObjectDispatcher({new GreenWaitWindowAdaptor(this)}, this);
@@ -153,6 +153,13 @@ void GreenWaitWindow::FormCancelButtonClicked()
 {
     d->form->SetCancelButtonEnabled(false);
     d->guard->RefreshProperties();
+    // Made at the first press, not with the object: the proxy watches its
+    // client's name on the bus, a cost every object would pay, most of them
+    // never pressed, and the first window's before it is on the screen.
+    if (!d->events) {
+        d->events = new HourpaneGreenWaitWindowEventsInterface(d->client, EventsPath, d->connection, this);
+        d->events->setTimeout(EventTimeout);
+    }
     auto *watcher =
         new QDBusPendingCallWatcher(d->events->OnCancelButtonClicked(QDBusObjectPath(d->path)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {

@@ -27,8 +27,9 @@ public:
     /// time laying out a text nobody can read while the others wait.
     static constexpr qsizetype CaptionLimit = 4000;
 
+    /// The object owns form, a WaitForm not loaded yet (a new one when null).
     GreenWaitWindow(const QDBusConnection &connection, QString path, QString client,
-                    QObject *parent = nullptr);
+                    std::unique_ptr<WaitForm> form = nullptr, QObject *parent = nullptr);
     ~GreenWaitWindow() override;
 
     void SetButtonVisible(bool value);

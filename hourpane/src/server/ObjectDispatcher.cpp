@@ -96,6 +96,14 @@ QList<QMetaMethod> FindSlots(const QMetaObject *mo, const QString &name, const Q
     return found;
 }
 
+// The index of the interface's own property name, or -1: the properties that
+// every QObject has (objectName) are not the interface's and stay unreachable.
+int OwnPropertyIndex(const QMetaObject *mo, const QByteArray &name)
+{
+    const int index = mo->indexOfProperty(name.constData());
+    return index >= QDBusAbstractAdaptor::staticMetaObject.propertyCount() ? index : -1;
+}
+
 QVariant Unwrap(const QVariant &value)
 {
     return value.metaType() == QMetaType::fromType<QDBusVariant>() ? value.value<QDBusVariant>().variant()
@@ -186,7 +194,7 @@ QDBusMessage ObjectDispatcher::GetProperty(const QDBusMessage &message) const
     for (const auto &[entryName, adaptor] : m_interfaces) {
         if (!interface.isEmpty() && entryName != interface)
             continue;
-        const int index = adaptor->metaObject()->indexOfProperty(name.constData());
+        const int index = OwnPropertyIndex(adaptor->metaObject(), name);
         if (index >= 0)
             return message.createReply(
                 QVariant::fromValue(QDBusVariant(adaptor->metaObject()->property(index).read(adaptor))));
@@ -205,7 +213,7 @@ QDBusMessage ObjectDispatcher::SetProperty(const QDBusMessage &message) const
     for (const auto &[entryName, adaptor] : m_interfaces) {
         if (!interface.isEmpty() && entryName != interface)
             continue;
-        const int index = adaptor->metaObject()->indexOfProperty(name.constData());
+        const int index = OwnPropertyIndex(adaptor->metaObject(), name);
         if (index < 0)
             continue;
         const QMetaProperty property = adaptor->metaObject()->property(index);

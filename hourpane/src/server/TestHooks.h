@@ -8,12 +8,13 @@
 namespace hourpane {
 
 class ClassFactory;
+class GreenWaitWindow;
 
 /// Test hooks at /Hourpane/Testing, exported only by the test build of the
 /// server (hourpane_testing) started with HOURPANE_TEST_HOOKS=1: a click on
-/// an object's cancel button and a read-only snapshot of its window. They
-/// let a test drive the window without an input device and watch it while
-/// its host is blocked.
+/// an object's cancel button, a paint of its window, a read-only snapshot of
+/// it, and the heap the server holds. They let a test drive the window
+/// without an input device and watch it while its host is blocked.
 class TestHooks : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -26,9 +27,13 @@ public:
 
 public Q_SLOTS:
     void PressCancelButton(const QDBusObjectPath &object);
+    void Paint(const QDBusObjectPath &object);
+    qulonglong HeapInUse();
     QVariantMap State(const QDBusObjectPath &object);
 
 private:
+    GreenWaitWindow *Find(const QDBusObjectPath &object);
+
     const ClassFactory &m_factory;
 };
 

@@ -7,10 +7,14 @@
 #include <controls/DesignFont.h>
 #include <controls/Units.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +22,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +60,12 @@ void SetGeometry(QWidget *widget, int left, int top, int width, int height)
 
 QLabel *MakeMessage(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    // A caption is the caller's text: shown as written, never read as markup,
+    // which would let any client make the server open and read files (an
+    // image's source) and hold every other client's window while it does.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(MessageFont());
     QPalette palette = label->palette();
@@ -64,6 +74,13 @@ QLabel *MakeMessage(const QString &name, const QString &text, QWidget *parent)
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+// What a screen reader reads of a control.
+QString AccessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -84,15 +101,30 @@ struct WaitForm::Private
     double messageTop = MessageTop;
 };
 
+namespace {
+// Assistive technology reads the window as a dialog named by the message it
+// shows: the window has no title of its own.
+QAccessibleInterface *DialogFactory(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<WaitForm *>(object))
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    return nullptr;
+}
+} // namespace
+
 WaitForm::WaitForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), d(std::make_unique<Private>())
 {
+    static std::once_flag accessible;
+    std::call_once(accessible, [] { QAccessible::installFactory(DialogFactory); });
     setObjectName(u"WaitForm"_s);
     setFixedSize(controls::TwipsToPixels(FormWidth), controls::TwipsToPixels(FormHeight));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BackColor);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The background is painted, not set in a palette of the form's own: the
+    // style keeps the button's pictures in its process-wide cache under the
+    // palette's key, so a palette made for each window left a new set of
+    // them behind with every window ever shown. The button and the frame
+    // take the application's palette, one key for every window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     d->frameShape = new ShapeWidget(FrameColor, 2, this);
     d->frameShape->setObjectName(u"FrameShape"_s);
@@ -126,6 +158,8 @@ WaitForm::WaitForm(QWidget *parent)
         picture->hide();
     }
 
+    setAccessibleName(d->lblDoing->text());
+
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(u"Timer1"_s);
     d->timer1->setInterval(TimerInterval);
@@ -133,6 +167,11 @@ WaitForm::WaitForm(QWidget *parent)
 }
 
 WaitForm::~WaitForm() = default;
+
+void WaitForm::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), BackColor);
+}
 
 void WaitForm::EnsureLoaded()
 {
@@ -163,6 +202,8 @@ void WaitForm::SetLabelCaption(const QString &value)
 {
     EnsureLoaded();
     d->lblDoing->setText(value);
+    if (d->messageMode == 0)
+        setAccessibleName(value);
 }
 
 bool WaitForm::ButtonVisible()
@@ -218,6 +259,11 @@ void WaitForm::ShowCentred()
         move(screen->geometry().center() - rect().center());
     show();
     raise();
+    // The icon shows nowhere while a wait window is on the screen (no title
+    // bar, not in the task bar), only in lists of windows: it is set for the
+    // application once the first window is up rather than before.
+    static const bool iconSet = (QApplication::setWindowIcon(WindowIcon()), true);
+    Q_UNUSED(iconSet);
 }
 
 void WaitForm::AttachOwner(quint32 ownerId)
@@ -244,6 +290,7 @@ void WaitForm::SetMessageMode(int mode)
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
+    setAccessibleName((mode == 1 ? d->lblCancel : d->lblDoing)->text());
 }
 
 void WaitForm::NextFrame()
@@ -301,6 +348,7 @@ QVariantMap WaitForm::Diagnostics() const
         {u"DoingVisible"_s, d->lblDoing->isVisibleTo(this)},
         {u"CancelVisible"_s, d->lblCancel->isVisibleTo(this)},
         {u"DoingText"_s, d->lblDoing->text()},
+        {u"DoingAccessibleName"_s, AccessibleName(d->lblDoing)},
         {u"WindowVisible"_s, isVisible()},
         {u"WindowEnabled"_s, isEnabled()},
         {u"StaysOnTop"_s, windowFlags().testFlag(Qt::WindowStaysOnTopHint)},

@@ -43,7 +43,8 @@ public:
     void EnableWindow();
 
     /// The icon of every wait window, the last animation frame: set once
-    /// for the application rather than drawn for each window.
+    /// for the application (when the first window is shown) rather than
+    /// drawn for each window.
     static QIcon WindowIcon();
 
     /// The window drawn into an image (loads it first).
@@ -54,6 +55,9 @@ public:
 Q_SIGNALS:
     void OnCancelButtonClicked();
     void OnTimer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void EnsureLoaded();

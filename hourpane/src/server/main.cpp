@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QTimer>
 
 #include <chrono>
@@ -30,6 +30,10 @@ const QString FactoryPath = u"/Hourpane/GreenWaitWindow"_s;
 const QString TestingPath = u"/Hourpane/Testing"_s;
 #endif
 constexpr int BusWatchInterval = 1000;
+// RequestName's flag DBUS_NAME_FLAG_DO_NOT_QUEUE and its answer
+// DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER.
+constexpr uint DoNotQueue = 4;
+constexpr uint PrimaryOwner = 1;
 constexpr std::chrono::milliseconds UnusedLimit{30000};
 
 std::chrono::milliseconds UnusedServerLimit()
@@ -66,6 +70,15 @@ void FlushBus(QDBusConnection &bus)
     bus.call(ping, QDBus::Block, 2000);
 }
 
+// Gives up the bus name at once; false when the bus cannot be reached.
+bool ReleaseName(QDBusConnection &bus)
+{
+    QDBusMessage release = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"ReleaseName"_s);
+    release << ServiceName;
+    return bus.call(release, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
+}
+
 int Serve()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -85,8 +98,28 @@ int Serve()
         bus.registerObject(TestingPath, hooks.get());
     }
 #endif
-    QObject::connect(&factory, &hourpane::ClassFactory::Finished, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // No object is left. A host may have asked for one just now, its call
+    // already on its way to this server: the name goes first, and what the
+    // bus had sent to it by then is still served; this server then ends with
+    // the last of those objects, and later calls start a new server.
+    bool ownsName = true;
+    QObject::connect(
+        &factory, &hourpane::ClassFactory::Finished, qApp,
+        [&] {
+            if (!factory.IsEmpty())
+                return;
+            if (ownsName) {
+                ownsName = false;
+                // Answered after everything the bus had sent to the name,
+                // which is then waiting here to be dispatched.
+                ReleaseName(bus);
+                QCoreApplication::sendPostedEvents();
+                if (!factory.IsEmpty())
+                    return;
+            }
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     // Without its bus every client has left: the server ends as it does when
     // the last client leaves.
     QTimer busWatch;
@@ -95,14 +128,25 @@ int Serve()
             QCoreApplication::exit(0);
     });
     busWatch.start(BusWatchInterval);
-    if (bus.interface()->registerService(ServiceName).value() !=
-        QDBusConnectionInterface::ServiceRegistered) {
+    // The name is asked for before the first window is ready: while the bus
+    // answers and delivers the call that started this server, the window is
+    // made. The call waits meanwhile: the connection hands nothing to this
+    // thread before its event loop runs.
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"RequestName"_s);
+    request << ServiceName << DoNotQueue;
+    QDBusPendingCall named = bus.asyncCall(request);
+    factory.PrepareForm();
+    named.waitForFinished();
+    const QDBusMessage answer = named.reply();
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().value(0).toUInt() != PrimaryOwner) {
         std::fprintf(stderr, "hourpane: %s is already owned\n", qUtf8Printable(ServiceName));
         return 1;
     }
     const int rc = QCoreApplication::exec();
     if (bus.isConnected()) {
-        bus.unregisterService(ServiceName);
+        if (ownsName)
+            ReleaseName(bus);
         FlushBus(bus);
     }
     return rc;
@@ -116,7 +160,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"hourpane"_s);
     QApplication::setQuitOnLastWindowClosed(false);
     controls::ApplyFontSubstitutions();
-    QApplication::setWindowIcon(hourpane::WaitForm::WindowIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Wait window server Hourpane.GreenWaitWindow"_s);

@@ -25,9 +25,9 @@ void SoilGroupPanel::AddSoilFrameOnTheLeft()
     AddSoilFrameInColumns(this, Soils(), 600, 0, 2640, 1335, {150, 1395, 330, 330, 1215, 300});
 }
 
-void SoilGroupPanel::AddGroupBox(const QString &caption, int left, int top, int width, int height)
+PictureBox *SoilGroupPanel::AddGroupBox(const QString &caption, int left, int top, int width, int height)
 {
-    d->groups.Add(this, caption, left, top, width, height);
+    return d->groups.Add(this, caption, left, top, width, height);
 }
 
 void SoilGroupPanel::SoilClicked(int soil)

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace slopepick {
+class PictureBox;
+}
+
 namespace slopepick::choice {
 
 /// A soil question that shows, in a pair of picture boxes beside the
@@ -26,7 +30,7 @@ protected:
     /// soils in its left column and the rocks in its right one.
     void AddSoilFrameOnTheLeft();
     /// Adds the next group box, at a geometry in twips.
-    void AddGroupBox(const QString &caption, int left, int top, int width, int height);
+    PictureBox *AddGroupBox(const QString &caption, int left, int top, int width, int height);
 
     /// The box of the group of `soil`; -1 for a soil of neither group.
     virtual int GroupOf(terracore::SoilType soil) const = 0;

@@ -6,7 +6,11 @@
 #include <terracore/SiteCondition.h>
 #include <terracore/VegetationWorkInfo.h>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -90,16 +94,63 @@ TEST(Work13FormTest, AGradeNotOfferedIsDrawnGrey)
               fresh.palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-TEST(Work13FormTest, ClickingTheSameSoilAgainAlsoClearsTheGrade)
+// Soft rock chosen with the grade 新鮮 (variant 2 offers every grade for
+// both rocks), then one more step: only a soil that really changes by the
+// user's hand, or a document shown again, clears the grade.
+struct ClearingCase
+{
+    const char *name;
+    std::function<void(slopepick::WorkPanel &panel, const std::shared_ptr<terracore::GreenData> &document)>
+        step;
+    QList<int> grade;
+};
+
+const ClearingCase clearingCases[] = {
+    {"click_on_the_chosen_soil_keeps_the_grade",
+     [](slopepick::WorkPanel &panel, const auto &) {
+         QTest::mouseClick(&Option(panel, Soil, 3), Qt::LeftButton);
+     },
+     {0}},
+    {"space_on_the_chosen_soil_keeps_the_grade",
+     [](slopepick::WorkPanel &panel, const auto &) {
+         QTest::keyClick(&Option(panel, Soil, 3), Qt::Key_Space);
+     },
+     {0}},
+    {"another_soil_clears_the_grade",
+     [](slopepick::WorkPanel &panel, const auto &) {
+         QTest::mouseClick(&Option(panel, Soil, 4), Qt::LeftButton);
+     },
+     {}},
+    {"the_document_shown_again_without_a_grade_clears_it",
+     [](slopepick::WorkPanel &panel, const auto &document) { panel.SetGreenData(document, 2); },
+     {}},
+    {"the_document_shown_again_with_a_grade_selects_it",
+     [](slopepick::WorkPanel &panel, const auto &document) {
+         document->VegetationWorkInfo()->SetWeatherType(WeatherType::Hard);
+         panel.SetGreenData(document, 2);
+     },
+     {3}},
+};
+
+class Work13ClearingTest : public ::testing::TestWithParam<ClearingCase>
+{
+};
+
+TEST_P(Work13ClearingTest, OnlyANewSoilClearsTheGrade)
 {
     auto panel = MakePanel(u"Work13Form"_s);
-    panel->SetGreenData(NewDocument(), 2);
-    Option(*panel, Soil, 3).click();
+    panel->show();
+    auto document = NewDocument();
+    document->SiteCondition()->SetSoilType(SoilType::SoftRock);
+    panel->SetGreenData(document, 2);
     Option(*panel, Weather, 0).click();
-    Option(*panel, Soil, 3).click();
-    EXPECT_EQ(SelectedOptions(*panel, Soil, 6), QList<int>{3});
-    EXPECT_EQ(SelectedOptions(*panel, Weather, 4), QList<int>{});
+    ASSERT_EQ(SelectedOptions(*panel, Weather, 4), QList<int>{0});
+    GetParam().step(*panel, document);
+    EXPECT_EQ(SelectedOptions(*panel, Weather, 4), GetParam().grade);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, Work13ClearingTest, ::testing::ValuesIn(clearingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Work13FormTest, AnOmittedVariantOffersEveryGrade)
 {
