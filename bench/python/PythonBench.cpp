@@ -2,10 +2,12 @@
 // beside the same calls made in C++ (goal: Python within 2× C++). Three
 // jobs: the design as greenhost computes it (the factors derived from the
 // design and the seeding-rate table built) with its totals read; the same
-// with every plant's seed per m², per m³ and to order read as well; and the
+// with every plant's five seed quantities read as well, in Python from each
+// row's attributes or all at once with SeedTable.Quantities(); and the
 // library's own calls row by row (GetWm2, GetWm2WithoutDepth and GetWm3 of
-// each row, then the four totals). Each figure read in Python is a call and
-// a new Decimal, which cost more than the calculation that gives it.
+// each row, then the four totals). Each figure read in Python is a new
+// Decimal, and each attribute or call more, which cost more than the
+// calculation that gives it.
 // --benchmark_enable_random_interleaving=true runs them side by side.
 
 #include "DesignReader.h"
@@ -39,8 +41,13 @@ def design(host):
 def design_figures(host):
     greenhost.ApplyFactors(host)
     table = greenhost.BuildSeedTable(host)
-    figures = [(row.wm2, row.wm3, row.orderKg) for row in table.rows]
+    figures = [(row.wm2, row.wm2WithoutDepth, row.wm3, row.mixQuantity, row.orderKg) for row in table.rows]
     return figures, table.totalWm2, table.totalWm3, table.totalMixQuantity, table.totalOrderKg
+
+def design_quantities(host):
+    greenhost.ApplyFactors(host)
+    table = greenhost.BuildSeedTable(host)
+    return table.Quantities(), table.totalWm2, table.totalWm3, table.totalMixQuantity, table.totalOrderKg
 
 def row_by_row(host, thickness):
     greenhost.ApplyFactors(host)
@@ -69,7 +76,7 @@ automation::Currency DesignFigures(const host::HostDesign &host)
     const host::SeedTable table = host::BuildSeedTable(host);
     automation::Currency sum;
     for (const host::SeedTableRow &row : table.rows)
-        sum += row.wm2 + row.wm3 + row.orderKg;
+        sum += row.wm2 + row.wm2WithoutDepth + row.wm3 + row.mixQuantity + row.orderKg;
     return sum + Totals(table);
 }
 
@@ -91,6 +98,7 @@ struct PythonDesign
 {
     py::object design;
     py::object designFigures;
+    py::object designQuantities;
     py::object rowByRow;
     py::object host;
 };
@@ -102,7 +110,7 @@ PythonDesign LoadInPython()
     const QByteArray json = bench::RepeatedDesign(Plants);
     py::object host = py::module_::import("terracore.greenhost")
                           .attr("ReadDesignJson")(py::bytes(json.constData(), json.size()), "bench.json");
-    return {scope["design"], scope["design_figures"], scope["row_by_row"], host};
+    return {scope["design"], scope["design_figures"], scope["design_quantities"], scope["row_by_row"], host};
 }
 
 host::HostDesign DesignInCpp()
@@ -138,6 +146,13 @@ void BM_DesignFiguresInPython(benchmark::State &state)
         benchmark::DoNotOptimize(python.designFigures(python.host).ptr());
 }
 
+void BM_DesignQuantitiesInPython(benchmark::State &state)
+{
+    const PythonDesign python = LoadInPython();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(python.designQuantities(python.host).ptr());
+}
+
 void BM_RowByRowInCpp(benchmark::State &state)
 {
     const host::HostDesign host = DesignInCpp();
@@ -167,6 +182,7 @@ BENCHMARK(BM_DesignInCpp)->Apply(Runs);
 BENCHMARK(BM_DesignInPython)->Apply(Runs);
 BENCHMARK(BM_DesignFiguresInCpp)->Apply(Runs);
 BENCHMARK(BM_DesignFiguresInPython)->Apply(Runs);
+BENCHMARK(BM_DesignQuantitiesInPython)->Apply(Runs);
 BENCHMARK(BM_RowByRowInCpp)->Apply(Runs);
 BENCHMARK(BM_RowByRowInPython)->Apply(Runs);
 

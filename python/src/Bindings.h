@@ -94,8 +94,8 @@ void UnshareDocument(terracore::GreenData &clone);
 /// The run time's "object variable not set" (source HostDesign) when the
 /// design lacks a part or a plant that the host's code reaches.
 void RequireWhole(const host::HostDesign &host);
-/// The same for the parts of a document alone.
-void RequireParts(const terracore::GreenData &design);
+/// The same for the parts of a document alone; `design` when it has them.
+const terracore::GreenData &WithParts(const terracore::GreenData &design);
 
 // The parts of the module, bound in this order: a class is bound before
 // the classes whose members take or give it, so that signatures name it.
@@ -113,6 +113,8 @@ void BindObjectLists(py::module_ &m);
 void BindDocument(py::module_ &m);
 void BindSiteCorrection(py::module_ &m);
 void BindDesignFile(py::module_ &host);
+void BindWorkSelection(py::module_ &host);
 void BindHostCalculation(py::module_ &host);
+void BindEntryChecks(py::module_ &host);
 
 } // namespace pyterracore

@@ -38,18 +38,19 @@ void RequirePart(bool present)
 // script may have set any of them to None; that is the run time's "object
 // variable not set" here, not a crash in the host's code. (The lists' own
 // elements are always there: Add refuses None.)
-void RequireParts(const terracore::GreenData &design)
+const terracore::GreenData &WithParts(const terracore::GreenData &design)
 {
     RequirePart(design.WorkInfo() && design.SiteCondition() && design.ObservationInfo() &&
                 design.VegetationWorkInfo() && design.ReportInfo() && design.FoundationWorkInfo() &&
                 design.CombinationCalcTable() && design.UsedPlants() && design.Materials() &&
                 design.PlantInfoForWorks());
+    return design;
 }
 
 void RequireWhole(const HostDesign &host)
 {
     RequirePart(host.design && host.plantProperties);
-    RequireParts(*host.design);
+    WithParts(*host.design);
 }
 
 namespace {
@@ -169,6 +170,20 @@ void BindHostDesign(py::module_ &g)
         py::arg("host"),
         "Appends a plant to every list of `host`, each entry with its initial values, and returns the "
         "new entries.");
+    g.def(
+        "RemovePlant",
+        [](HostDesign &h, Whole<std::int16_t> index) {
+            RequireWhole(h);
+            host::RemovePlant(h, index.value);
+        },
+        py::arg("host"), py::arg("index"), docs::RemovePlant);
+    g.def(
+        "MovePlant",
+        [](HostDesign &h, Whole<std::int16_t> from, Whole<std::int16_t> to) {
+            RequireWhole(h);
+            host::MovePlant(h, from.value, to.value);
+        },
+        py::arg("host"), py::arg("from_"), py::arg("to"), docs::MovePlant);
 }
 
 } // namespace
@@ -198,6 +213,14 @@ void BindDesignFile(py::module_ &g)
         "ReadDesignJson",
         [readJson](const py::str &json, const std::u16string &fileName) { return readJson(json, fileName); },
         py::arg("json"), py::arg("fileName"), docs::ReadDesignJson);
+    g.def(
+        "RequireWorkMethod",
+        [](const HostDesign &h, const std::u16string &fileName) {
+            RequireWhole(h);
+            host::RequireWorkMethod(h, QString::fromStdU16String(fileName));
+        },
+        py::arg("host"), py::arg("fileName"), docs::RequireWorkMethod);
+    g.attr("MaxDesignFileBytes") = host::MaxDesignFileBytes;
     g.def(
         "DesignToJson",
         [](const HostDesign &h) {

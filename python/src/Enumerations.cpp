@@ -9,13 +9,9 @@
 
 namespace pyterracore {
 
-namespace {
-
-using Members = std::vector<std::pair<const char *, std::int32_t>>;
-
 // "None" is a keyword, so `SoilType.None` cannot be written in Python: the
 // member also answers to None_ (SoilType["None"] and .name keep "None").
-py::object MakeEnum(py::module_ &m, const char *name, const char *doc, const Members &members)
+py::object MakeEnum(py::module_ &m, const char *name, const char *doc, const EnumMembers &members)
 {
     py::list items;
     for (const auto &[member, value] : members) {
@@ -23,14 +19,17 @@ py::object MakeEnum(py::module_ &m, const char *name, const char *doc, const Mem
         if (std::string_view(member) == "None")
             items.append(py::make_tuple("None_", value));
     }
-    py::object cls =
-        py::module_::import("enum").attr("IntEnum")(name, items, py::arg("module") = "terracore");
+    const std::string module = m.attr("__name__").cast<std::string>();
+    py::object cls = py::module_::import("enum").attr("IntEnum")(name, items, py::arg("module") = module);
     cls.attr("__doc__") = doc;
     m.attr(name) = cls;
     return cls;
 }
 
-template <class E> void Register(py::module_ &m, const char *name, const char *doc, const Members &members)
+namespace {
+
+template <class E>
+void Register(py::module_ &m, const char *name, const char *doc, const EnumMembers &members)
 {
     py::object cls = MakeEnum(m, name, doc, members);
     // Kept for the life of the process, as the module is.

@@ -11,8 +11,16 @@
 #include <terracore/GreenDataConsts.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace pyterracore {
+
+using EnumMembers = std::vector<std::pair<const char *, std::int32_t>>;
+
+/// An enum.IntEnum class `name` of module `m` with `members`, set as its
+/// attribute.
+py::object MakeEnum(py::module_ &m, const char *name, const char *doc, const EnumMembers &members);
 
 template <class E> inline constexpr bool IsEnumeration = false;
 

@@ -26,6 +26,18 @@ using automation::Currency;
 using host::Factor;
 using host::HostDesign;
 
+// A row's figures without its row object and five attribute lookups,
+// which cost a script more than the figures themselves.
+using Quantities = std::tuple<Currency, Currency, Currency, Currency, Currency>;
+std::vector<Quantities> QuantitiesOf(const host::SeedTable &table)
+{
+    std::vector<Quantities> rows;
+    rows.reserve(table.rows.size());
+    for (const host::SeedTableRow &row : table.rows)
+        rows.emplace_back(row.wm2, row.wm2WithoutDepth, row.wm3, row.mixQuantity, row.orderKg);
+    return rows;
+}
+
 // B to G as properties named by their letters, of a record that gives
 // factor `f` with `of(record, f)`.
 template <class Cls, class Of> void BindFactors(Cls &cls, Of of)
@@ -73,6 +85,8 @@ void BindSeedTable(py::module_ &g)
 
     using host::SeedTable;
     py::class_<SeedTable>(g, "SeedTable", docs::SeedTable)
+        .def_readonly("summary", &SeedTable::summary, "The design summary (DesignSummary).")
+        .def_readonly("answers", &SeedTable::answers, "The answers of the selection (SelectionAnswers).")
         .def_readonly("workName", &SeedTable::workName)
         .def_readonly("workMethodName", &SeedTable::workMethodName)
         .def_readonly("thickness", &SeedTable::thickness, docs::SeedTable_thickness)
@@ -84,14 +98,10 @@ void BindSeedTable(py::module_ &g)
         .def_readonly("totalWm2WithoutDepth", &SeedTable::totalWm2WithoutDepth)
         .def_readonly("totalWm3", &SeedTable::totalWm3)
         .def_readonly("totalMixQuantity", &SeedTable::totalMixQuantity)
-        .def_readonly("totalOrderKg", &SeedTable::totalOrderKg);
-}
-
-// The derivation works on the design's parts; a script may have removed one.
-const terracore::GreenData &WithParts(const terracore::GreenData &design)
-{
-    RequireParts(design);
-    return design;
+        .def_readonly("totalOrderKg", &SeedTable::totalOrderKg)
+        .def("Quantities", &QuantitiesOf,
+             "The seed quantities of every row in one call, a tuple per plant: (wm2, wm2WithoutDepth, wm3, "
+             "mixQuantity, orderKg). The same Decimals as the rows' attributes, without a call for each.");
 }
 
 void BindDerivation(py::module_ &g)
@@ -120,6 +130,13 @@ void BindDerivation(py::module_ &g)
         py::arg("month"), py::arg("woody"), docs::SeasonCorrection);
     g.def("SeedingSeasonCorrection", &host::SeedingSeasonCorrection, py::arg("design"), py::arg("plant"),
           docs::SeedingSeasonCorrection);
+    g.def(
+        "MissingFactors",
+        [](const HostDesign &h) {
+            RequireWhole(h);
+            return host::MissingFactors(h);
+        },
+        py::arg("host"), docs::MissingFactors);
     g.def("GerminationFactor", &host::GerminationFactor, py::arg("plant"), docs::GerminationFactor);
     g.def("GrainFactor", &host::GrainFactor, py::arg("plant"), docs::GrainFactor);
     g.def("PurityFactor", &host::PurityFactor, py::arg("plant"), docs::PurityFactor);
@@ -151,11 +168,19 @@ void BindTable(py::module_ &g)
     g.def("OrderKilograms", &host::OrderKilograms, py::arg("gramsPerM2"), py::arg("area"),
           docs::OrderKilograms);
     g.def(
+        "PlantPlace",
+        [](Whole<std::int16_t> index, const QString &plantName) {
+            return host::PlantPlace(index.value, plantName);
+        },
+        py::arg("index"), py::arg("plantName"), docs::PlantPlace);
+    g.def(
         "FigureText",
         [](Currency value, std::optional<std::u16string> pattern) {
             return host::FigureText(value, pattern ? pattern->c_str() : nullptr);
         },
         py::arg("value"), py::arg("pattern") = py::none(), docs::FigureText);
+    g.def("QuantityText", &host::QuantityText, py::arg("value"), docs::QuantityText);
+    g.def("ParseFigure", &host::ParseFigure, py::arg("text"), docs::ParseFigure);
     g.def(
         "PrintSeedTable",
         [](const host::SeedTable &table) {
@@ -164,23 +189,23 @@ void BindTable(py::module_ &g)
             return out.str();
         },
         py::arg("table"), docs::PrintSeedTable);
+    // The day a report is made: today unless a script gives one.
+    const auto day = [](const std::optional<QDate> &made) { return made ? *made : QDate::currentDate(); };
     g.def(
         "CsvReportLines",
-        [](const host::SeedTable &table) {
-            std::vector<QString> lines;
-            for (const QString &line : host::CsvReportLines(table))
-                lines.push_back(line);
-            return lines;
+        [day](const host::SeedTable &table, const std::optional<QDate> &made) {
+            return host::CsvReportLines(table, day(made));
         },
-        py::arg("table"), docs::CsvReportLines);
+        py::arg("table"), py::arg("made") = py::none(), docs::CsvReportLines);
     g.def(
         "WriteCsvReport",
-        [](const host::SeedTable &table, const std::filesystem::path &path,
-           const host::ReportProgress &progress) {
+        [day](const host::SeedTable &table, const std::filesystem::path &path,
+              const host::ReportProgress &progress, const std::optional<QDate> &made) {
             return host::WriteCsvReport(table, QFile::decodeName(QByteArray::fromStdString(path.native())),
-                                        progress);
+                                        progress, day(made));
         },
-        py::arg("table"), py::arg("path"), py::arg("progress") = py::none(), docs::WriteCsvReport);
+        py::arg("table"), py::arg("path"), py::arg("progress") = py::none(), py::arg("made") = py::none(),
+        docs::WriteCsvReport);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ PYBIND11_MODULE(_terracore, m)
     BindDocument(m);
     BindSiteCorrection(m);
     BindDesignFile(host);
+    BindWorkSelection(host);
     BindHostCalculation(host);
+    BindEntryChecks(host);
     m.attr("__name__") = "terracore._terracore";
 }

@@ -55,6 +55,12 @@ def design_of_pitch(pitch):
     return design
 
 
+def tree_table():
+    host = greenhost.ReadDesignFile(SAMPLES / "tree-cut-slope.json")
+    greenhost.ApplyFactors(host)
+    return greenhost.BuildSeedTable(host)
+
+
 def host_of(design):
     host = greenhost.HostDesign()
     host.design = design
@@ -116,6 +122,11 @@ CASES = [
      ("object not set", "HostDesign")),
     ("file of a design without a document", lambda: greenhost.DesignToJson(host_of(None)),
      ("object not set", "HostDesign")),
+    ("report made on a text", lambda: greenhost.CsvReportLines(tree_table(), "2026-05-01"), TypeError),
+    ("factor A checked as B to G", lambda: greenhost.CheckFactor("A", "1"), ValueError),
+    ("plant removed from a design without a document", lambda: greenhost.RemovePlant(host_of(None), 1),
+     ("object not set", "HostDesign")),
+    ("plant moved past 16 bits", lambda: greenhost.MovePlant(greenhost.HostDesign(), 1, 40000), ("overflow", "")),
     ("factors of plant 9 of 5",
      lambda: greenhost.DeriveFactorsOf(greenhost.ReadDesignFile(SAMPLES / "tree-cut-slope.json"), 9),
      ("subscript", "PlantPropertiesList")),
@@ -161,6 +172,7 @@ BAD_FILES = {
     "month-as-text.json": '{"seedingMonth": "July"}',
     "month-fraction.json": '{"seedingMonth": 7.5}',
     "plant-id-16-bits.json": '{"plants": [{"plantID": 40000}]}',
+    "factor-zero.json": '{"plants": [{"overrides": {"G": 0}}]}',
     "not-an-object.json": "[]",
     "empty.json": "",
 }
@@ -179,6 +191,37 @@ def test_a_bad_design_file_fails_as_in_greenhost(name, tmp_path, run_greenhost):
     with pytest.raises(greenhost.DesignError) as from_text:
         greenhost.ReadDesignJson(BAD_FILES[name], str(path))
     assert str(from_text.value) == str(raised.value)
+
+
+def a_folder(path):
+    path.mkdir()
+
+
+def a_file_past_the_limit(path):
+    # Sparse: the size is there without the bytes being written.
+    with open(path, "wb") as f:
+        f.truncate(greenhost.MaxDesignFileBytes + 1)
+
+
+@pytest.mark.parametrize("make", [a_folder, a_file_past_the_limit], ids=["folder", "past 64 MiB"])
+def test_what_is_no_design_file_is_refused_as_in_greenhost(make, tmp_path, run_greenhost):
+    path = tmp_path / "design.json"
+    make(path)
+    with pytest.raises(greenhost.DesignError) as raised:
+        greenhost.ReadDesignFile(path)
+    assert str(raised.value).startswith(f"{path}: ")
+    run = run_greenhost(path)
+    assert (run.status, run.stderr) == (1, f"greenhost: {raised.value}\n")
+
+
+def test_a_design_without_a_work_method_is_refused_as_greenhost_refuses_it(tmp_path, run_greenhost):
+    path = tmp_path / "no-method.json"
+    path.write_text("{}", encoding="utf-8")
+    host = greenhost.ReadDesignFile(path)
+    with pytest.raises(greenhost.DesignError) as raised:
+        greenhost.RequireWorkMethod(host, str(path))
+    assert str(raised.value).startswith(f"{path}: vegetationWork.vegetationWorkID: 植生工法が選ばれていません。")
+    assert run_greenhost(path).stderr == f"greenhost: {raised.value}\n"
 
 
 def test_a_missing_design_file_fails_as_in_greenhost(tmp_path, run_greenhost):

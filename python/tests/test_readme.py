@@ -17,3 +17,4 @@ def test_the_readme_example_prints_what_it_says():
     lines = out.getvalue().splitlines()
     assert lines[0] == "0.56 0.28 11.2"
     assert lines[2].startswith("工事名: ")
+    assert lines[-1] == "Unusual G: 60 は 1 を超えています。割合は小数で入れます（60 % なら 0.6）。"

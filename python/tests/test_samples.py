@@ -2,6 +2,7 @@
 byte, and their seeding-rate table as Python computes it is greenhost's,
 figure for figure."""
 
+from datetime import date
 from decimal import Decimal
 
 import pytest
@@ -49,8 +50,9 @@ def test_the_host_table_from_python_is_greenhosts_report_and_print(name, run_gre
     host = SAMPLE_BUILDERS[name]()
     greenhost.ApplyFactors(host)
     table = greenhost.BuildSeedTable(host)
-    lines = greenhost.CsvReportLines(table)
-    assert lines[lines.index(run.table_lines()[0]):] == run.table_lines()
+    # The whole report, its heading facts too, made on the day greenhost made it.
+    made = date.fromisoformat(next(line for line in run.csv_lines if line.startswith("作成日,"))[4:])
+    assert greenhost.CsvReportLines(table, made) == run.csv_lines
     assert run.stdout.startswith(greenhost.PrintSeedTable(table))
     # The quantity basis and the order, the host's own figures, as Python reads them.
     plants, totals = run.table()

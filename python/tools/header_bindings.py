@@ -35,7 +35,7 @@ FIELD = re.compile(r"^\s*[\w:<>,\s]+?[\s*&]([A-Za-z_]\w*)\s*(?:=[^;]*|\{[^;]*\})
 NOT_NAMES = {"if", "for", "while", "switch", "return", "sizeof", "static_cast", "decltype", "operator",
              "template", "noexcept", "static_assert", "explicit", "using", "typename"}
 # What a comment written for C++ readers says differently to a Python reader.
-PYTHON_WORDS = [("nullptr", "None"), ("std::optional", "optional")]
+PYTHON_WORDS = [("nullptr", "None"), ("std::optional", "optional"), ("nullopt", "None")]
 
 
 def python_text(lines):
@@ -70,11 +70,18 @@ class Header:
         depth = 0
         pending_scope = None
         enum = None
+        after_doc = False
         for raw in lines:
             stripped = raw.strip()
             if stripped.startswith("///"):
+                # A comment after a declaration is the next one's, not more of
+                # the same (the functions of a group share the one above them).
+                if not after_doc:
+                    doc = []
                 doc.append(stripped[3:].lstrip("<").strip())
+                after_doc = True
                 continue
+            after_doc = False
             code = code_part(raw)
             if enum is not None:
                 self.enums[enum].extend(m.group(1) for m in ENUM_MEMBER.finditer(code))

@@ -29,6 +29,7 @@ SIGNATURE = re.compile(r"^(?:\d+\. )?(\w+)?\((.*)\) -> (.+)$")
 TYPE_WORDS = [
     (re.compile(r"\bOptional\[(.+)\]"), r"\1 | None"),
     (re.compile(r"\bList\["), "list["),
+    (re.compile(r"\bTuple\["), "tuple["),
     (re.compile(r"\bos\.PathLike\b"), "str | os.PathLike[str]"),
     (re.compile(r"\bdict\b"), "dict[int, object]"),
     (re.compile(r"(?<![\w.])list(?!\[)"), "list[object]"),
@@ -198,7 +199,7 @@ DUNDERS = {"__init__", "__len__", "__getitem__", "__iter__", "__next__", "__deep
 
 def module_stub(module, here, sequences=()):
     lines = [HEADER] + docstring(module.__doc__ or "", "")
-    lines += ["", "import decimal", "import enum", "import os", "import typing",
+    lines += ["", "import datetime", "import decimal", "import enum", "import os", "import typing",
               "from typing import Callable, Iterator, overload", "", "import terracore", ""]
     lines += [f"from . import {name} as {name}" for name, value in vars(module).items() if inspect.ismodule(value)
               and not name.startswith("_")]
