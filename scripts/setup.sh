@@ -37,9 +37,10 @@ packages=(
   # the accessibility bus and its registry, and the Python bindings to read it.
   at-spi2-core python3-pyatspi
   # The Debian packages (debian/, scripts/test-packages.sh): debhelper builds
-  # them, lintian, desktop-file-validate and appstreamcli check them, GNU
-  # time measures what their build costs.
-  debhelper dpkg-dev lintian desktop-file-utils appstream time
+  # them (dh-python the Python package's dependencies), lintian,
+  # desktop-file-validate and appstreamcli check them, GNU time measures what
+  # their build costs.
+  debhelper dh-python dpkg-dev lintian desktop-file-utils appstream time
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # checks them with lintian, desktop-file-validate and appstreamcli, installs
 # them into this machine with apt-get, runs the installed programs as a user
 # would and builds an outside project against the development package, then
-# removes the packages again and checks that nothing of them is left.
+# removes the packages again and checks that nothing of them is left. The
+# Python package is imported by Debian's Python and computes a sample.
 # Needs root (it installs packages) and what scripts/setup.sh installs.
 #   test-packages.sh <work dir>
 set -euo pipefail
@@ -92,6 +93,26 @@ grep -q '7.83' "$work/greenhost.out"
 pictures=("$work"/panels/*.png)
 echo "${#pictures[@]} pictures"
 [ ${#pictures[@]} -ge 36 ]
+
+echo "== the Python package, installed, with Debian's Python"
+# Isolated (-I): neither the environment nor the working folder can put
+# another terracore on its path.
+/usr/bin/python3 -I - > "$work/python.out" << 'PY'
+from decimal import Decimal
+
+import terracore
+from terracore import greenhost
+
+assert terracore.__file__ == "/usr/lib/python3/dist-packages/terracore/__init__.py", terracore.__file__
+row = terracore.CombinationElement()
+row.A, row.B, row.C, row.D, row.E, row.F, row.G = 100, Decimal("0.5"), 1, 1, Decimal("0.8"), 500, Decimal("0.9")
+print(row.GetWm2(), row.GetWm3(5))
+host = greenhost.ReadDesignFile("/usr/share/greenhost/samples/tree-cut-slope.json")
+greenhost.ApplyFactors(host)
+table = greenhost.BuildSeedTable(host)
+print(len(table.rows), greenhost.QuantityText(table.totalWm2), greenhost.QuantityText(table.totalOrderKg))
+PY
+[ "$(cat "$work/python.out")" = "$(printf '0.56 11.2\n5 7.83 9.43')" ] || { cat "$work/python.out"; exit 1; }
 
 echo "== hourpane, installed, started by a private session bus for greenhost's report"
 # The bus knows the services of the system's service folder only, where
