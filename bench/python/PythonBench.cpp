@@ -49,7 +49,7 @@ def design_quantities(host):
     table = greenhost.BuildSeedTable(host)
     return table.Quantities(), table.totalWm2, table.totalWm3, table.totalMixQuantity, table.totalOrderKg
 
-def row_by_row(host, thickness):
+def row_by_row(host, thickness=5):
     greenhost.ApplyFactors(host)
     table = host.design.CombinationCalcTable
     for row in table:
@@ -80,8 +80,10 @@ automation::Currency DesignFigures(const host::HostDesign &host)
     return sum + Totals(table);
 }
 
-automation::Currency RowByRow(const host::HostDesign &host, std::int16_t thickness)
+// Per m³ of a 5 cm layer, the tree sample's, as the script's default.
+automation::Currency RowByRow(const host::HostDesign &host)
 {
+    const std::int16_t thickness = 5;
     host::ApplyFactors(host);
     const auto &table = *host.design->CombinationCalcTable();
     const automation::Variant perM3(thickness);
@@ -94,78 +96,31 @@ automation::Currency RowByRow(const host::HostDesign &host, std::int16_t thickne
            table.TotalWm3(automation::Currency(thickness));
 }
 
-struct PythonDesign
-{
-    py::object design;
-    py::object designFigures;
-    py::object designQuantities;
-    py::object rowByRow;
-    py::object host;
-};
-
-PythonDesign LoadInPython()
-{
-    py::dict scope;
-    py::exec(Script, scope);
-    const QByteArray json = bench::RepeatedDesign(Plants);
-    py::object host = py::module_::import("terracore.greenhost")
-                          .attr("ReadDesignJson")(py::bytes(json.constData(), json.size()), "bench.json");
-    return {scope["design"], scope["design_figures"], scope["design_quantities"], scope["row_by_row"], host};
-}
-
 host::HostDesign DesignInCpp()
 {
     return host::ReadDesignJson(bench::RepeatedDesign(Plants), QStringLiteral("bench.json"));
 }
 
-void BM_DesignInCpp(benchmark::State &state)
+void BM_InCpp(benchmark::State &state, automation::Currency (*job)(const host::HostDesign &))
 {
     const host::HostDesign host = DesignInCpp();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Design(host));
+        benchmark::DoNotOptimize(job(host));
 }
 
-void BM_DesignInPython(benchmark::State &state)
+// The same job as the script's function `job`, on the same design read by
+// the module.
+void BM_InPython(benchmark::State &state, const char *job)
 {
-    const PythonDesign python = LoadInPython();
+    py::dict scope;
+    py::exec(Script, scope);
+    const QByteArray json = bench::RepeatedDesign(Plants);
+    const py::object host =
+        py::module_::import("terracore.greenhost")
+            .attr("ReadDesignJson")(py::bytes(json.constData(), json.size()), "bench.json");
+    const py::object function = scope[job];
     for (auto _ : state)
-        benchmark::DoNotOptimize(python.design(python.host).ptr());
-}
-
-void BM_DesignFiguresInCpp(benchmark::State &state)
-{
-    const host::HostDesign host = DesignInCpp();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DesignFigures(host));
-}
-
-void BM_DesignFiguresInPython(benchmark::State &state)
-{
-    const PythonDesign python = LoadInPython();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(python.designFigures(python.host).ptr());
-}
-
-void BM_DesignQuantitiesInPython(benchmark::State &state)
-{
-    const PythonDesign python = LoadInPython();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(python.designQuantities(python.host).ptr());
-}
-
-void BM_RowByRowInCpp(benchmark::State &state)
-{
-    const host::HostDesign host = DesignInCpp();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RowByRow(host, 5));
-}
-
-void BM_RowByRowInPython(benchmark::State &state)
-{
-    const PythonDesign python = LoadInPython();
-    const py::int_ thickness(5);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(python.rowByRow(python.host, thickness).ptr());
+        benchmark::DoNotOptimize(function(host).ptr());
 }
 
 double Smallest(const std::vector<double> &values)
@@ -178,13 +133,13 @@ void Runs(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", Smallest);
 }
 
-BENCHMARK(BM_DesignInCpp)->Apply(Runs);
-BENCHMARK(BM_DesignInPython)->Apply(Runs);
-BENCHMARK(BM_DesignFiguresInCpp)->Apply(Runs);
-BENCHMARK(BM_DesignFiguresInPython)->Apply(Runs);
-BENCHMARK(BM_DesignQuantitiesInPython)->Apply(Runs);
-BENCHMARK(BM_RowByRowInCpp)->Apply(Runs);
-BENCHMARK(BM_RowByRowInPython)->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InCpp, Design, &Design)->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InPython, Design, "design")->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InCpp, DesignFigures, &DesignFigures)->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InPython, DesignFigures, "design_figures")->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InPython, DesignQuantities, "design_quantities")->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InCpp, RowByRow, &RowByRow)->Apply(Runs);
+BENCHMARK_CAPTURE(BM_InPython, RowByRow, "row_by_row")->Apply(Runs);
 
 } // namespace
 

@@ -97,6 +97,20 @@ void RequireWhole(const host::HostDesign &host);
 /// The same for the parts of a document alone; `design` when it has them.
 const terracore::GreenData &WithParts(const terracore::GreenData &design);
 
+/// A host function of a whole design, or of a document, for Python: it
+/// first refuses a design that a script left without a part.
+template <class R> auto OnWhole(R (*function)(const host::HostDesign &))
+{
+    return [function](const host::HostDesign &h) {
+        RequireWhole(h);
+        return function(h);
+    };
+}
+template <class R> auto OnParts(R (*function)(const terracore::GreenData &))
+{
+    return [function](const terracore::GreenData &design) { return function(WithParts(design)); };
+}
+
 // The parts of the module, bound in this order: a class is bound before
 // the classes whose members take or give it, so that signatures name it.
 void BindErrors(py::module_ &m, py::module_ &host);

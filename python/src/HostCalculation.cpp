@@ -114,10 +114,7 @@ void BindDerivation(py::module_ &g)
             return host::ThicknessCorrection(WithParts(design), depth);
         },
         py::arg("design"), py::arg("depth"), docs::ThicknessCorrection);
-    g.def(
-        "SiteCorrection",
-        [](const terracore::GreenData &design) { return host::SiteCorrection(WithParts(design)); },
-        py::arg("design"), docs::SiteCorrection);
+    g.def("SiteCorrection", OnParts(&host::SiteCorrection), py::arg("design"), docs::SiteCorrection);
     g.def(
         "IsInSowingSeason",
         [](const terracore::PlantProperties &plant, Whole<std::int16_t> month) {
@@ -130,13 +127,7 @@ void BindDerivation(py::module_ &g)
         py::arg("month"), py::arg("woody"), docs::SeasonCorrection);
     g.def("SeedingSeasonCorrection", &host::SeedingSeasonCorrection, py::arg("design"), py::arg("plant"),
           docs::SeedingSeasonCorrection);
-    g.def(
-        "MissingFactors",
-        [](const HostDesign &h) {
-            RequireWhole(h);
-            return host::MissingFactors(h);
-        },
-        py::arg("host"), docs::MissingFactors);
+    g.def("MissingFactors", OnWhole(&host::MissingFactors), py::arg("host"), docs::MissingFactors);
     g.def("GerminationFactor", &host::GerminationFactor, py::arg("plant"), docs::GerminationFactor);
     g.def("GrainFactor", &host::GrainFactor, py::arg("plant"), docs::GrainFactor);
     g.def("PurityFactor", &host::PurityFactor, py::arg("plant"), docs::PurityFactor);
@@ -147,24 +138,12 @@ void BindDerivation(py::module_ &g)
             return host::DeriveFactorsOf(h, index.value);
         },
         py::arg("host"), py::arg("index"), docs::DeriveFactorsOf);
-    g.def(
-        "ApplyFactors",
-        [](const HostDesign &h) {
-            RequireWhole(h);
-            host::ApplyFactors(h);
-        },
-        py::arg("host"), docs::ApplyFactors);
+    g.def("ApplyFactors", OnWhole(&host::ApplyFactors), py::arg("host"), docs::ApplyFactors);
 }
 
 void BindTable(py::module_ &g)
 {
-    g.def(
-        "BuildSeedTable",
-        [](const HostDesign &h) {
-            RequireWhole(h);
-            return host::BuildSeedTable(h);
-        },
-        py::arg("host"), docs::BuildSeedTable);
+    g.def("BuildSeedTable", OnWhole(&host::BuildSeedTable), py::arg("host"), docs::BuildSeedTable);
     g.def("OrderKilograms", &host::OrderKilograms, py::arg("gramsPerM2"), py::arg("area"),
           docs::OrderKilograms);
     g.def(

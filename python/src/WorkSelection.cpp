@@ -25,20 +25,9 @@ void BindWorkSelection(py::module_ &g)
         .def_readonly("subNo", &WorkStep::subNo, docs::WorkStep_subNo)
         .def_readonly("answeredIn", &WorkStep::answeredIn, docs::WorkStep_answeredIn)
         .def("Key", &WorkStep::Key, docs::WorkStep_Key);
-    g.def(
-        "WorkFlowOf", [](const terracore::GreenData &design) { return host::WorkFlowOf(WithParts(design)); },
-        py::arg("design"), docs::WorkFlowOf);
-    g.def(
-        "SelectionAnswers",
-        [](const terracore::GreenData &design) { return host::SelectionAnswers(WithParts(design)); },
-        py::arg("design"), docs::SelectionAnswers);
-    g.def(
-        "DesignSummary",
-        [](const host::HostDesign &h) {
-            RequireWhole(h);
-            return host::DesignSummary(h);
-        },
-        py::arg("host"), docs::DesignSummary);
+    g.def("WorkFlowOf", OnParts(&host::WorkFlowOf), py::arg("design"), docs::WorkFlowOf);
+    g.def("SelectionAnswers", OnParts(&host::SelectionAnswers), py::arg("design"), docs::SelectionAnswers);
+    g.def("DesignSummary", OnWhole(&host::DesignSummary), py::arg("host"), docs::DesignSummary);
 }
 
 } // namespace pyterracore
