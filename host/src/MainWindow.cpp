@@ -267,7 +267,9 @@ void MainWindow::Refresh()
         d->table->Show(table);
         d->pages->Refresh(table);
         d->totals->setStyleSheet({});
-        d->totals->setText(u"合計  W: %1 g/m2   W(B無): %2 g/m2   配合量%3: %4 g   発注量: %5 kg"_s.arg(
+        // Two lines, so that a narrow table does not break a figure's name:
+        // Japanese text may wrap between any two characters.
+        d->totals->setText(u"合計  W: %1 g/m2   W(B無): %2 g/m2\n配合量%3: %4 g   発注量: %5 kg"_s.arg(
             QuantityText(table.totalWm2), QuantityText(table.totalWm2WithoutDepth), table.quantityBasis,
             QuantityText(table.totalMixQuantity), QuantityText(table.totalOrderKg)));
         if (host.plantProperties->Count() > 0)
