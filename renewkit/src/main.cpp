@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +36,32 @@ bool NamesProgramDirectory(const QString &dir)
            named.st_ino == actual.st_ino;
 }
 
+/// Holds the installation directory for this run: two updaters started in
+/// one installation (a double click, say) would both rename and replace
+/// its databases. The lock goes with the process, so a killed run leaves none.
+class DirectoryLock
+{
+public:
+    explicit DirectoryLock(const QString &dir)
+        : m_fd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~DirectoryLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DirectoryLock(const DirectoryLock &) = delete;
+    DirectoryLock &operator=(const DirectoryLock &) = delete;
+
+    /// False when another run holds the directory. A directory that cannot
+    /// be opened is left to the steps, which report it as they always have.
+    bool Take() const { return m_fd < 0 || ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,6 +78,14 @@ int main(int argc, char **argv)
     if (!NamesProgramDirectory(dir)) {
         renewkit::msgform::ShowMessage(
             nullptr, u"フォルダー名を扱えないため、アップデートできません。\r\n"_qs + dir, unattended);
+        return 2;
+    }
+    const DirectoryLock lock(dir);
+    if (!lock.Take()) {
+        renewkit::msgform::ShowMessage(
+            nullptr,
+            u"このフォルダーでは別のアップデートが実行中です。終了してからやり直してください。\r\n"_qs + dir,
+            unattended);
         return 2;
     }
     renewkit::MsgForm form(dir);

@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <regex>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace renewkit;
 using renewkit::test::ProgramRun;
@@ -218,6 +221,31 @@ void ExpectUpdated(const test::Installation &installation, const std::string &us
     EXPECT_EQ(Rows(green, "PRAGMA integrity_check"), Lines{"ok"});
     ASSERT_TRUE(IsOldDatabase(installation.Path("oldGreen.mdb")));
     EXPECT_EQ(Count(installation.Path("oldGreen.mdb"), "PlantInfoByUser1"), userRows);
+}
+
+TEST_F(RenewkitProgramTest, RunStartedWhileAnotherHoldsTheInstallationChangesNothing)
+{
+    installation.Build(sample::SampleSources());
+    const std::string before = test::ReadAll(installation.Path("Green.mdb"));
+    {
+        // What a running updater holds for its whole run.
+        const int held = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const ProgramRun::Result refused = ProgramRun(installation).Run();
+        ::close(held);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_NE(refused.errorOutput.find("このフォルダーでは別のアップデートが実行中です。"),
+                  std::string::npos)
+            << refused.errorOutput;
+        EXPECT_EQ(installation.Files(),
+                  (Lines{"CombiData.dat", "CombiData0.dat", "Green.mdb", "newGreen.mdb", "renewkit"}));
+        EXPECT_TRUE(test::ReadAll(installation.Path("Green.mdb")) == before);
+    }
+    // Once the other run has ended, the update goes ahead.
+    const ProgramRun::Result result = ProgramRun(installation).Run();
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(Masked(installation.LogLines()), test::SampleRunLines(dir));
 }
 
 class PowerCutTest : public RenewkitProgramTest, public testing::WithParamInterface<const char *>
