@@ -136,6 +136,9 @@ void DesignStepPages::Private::BuildOutlinePage()
     created->addWidget(year = WholeBox(q, u"CreatedYearSpin"_s, {1900, 2999}, u"年"_s));
     created->addWidget(yearMonth = WholeBox(q, u"CreatedMonthSpin"_s, {1, 12}, u"月"_s));
     created->addStretch();
+    // One label for the two boxes, so each box says which half it holds.
+    year->setAccessibleName(u"作成年"_s);
+    yearMonth->setAccessibleName(u"作成月"_s);
     f->addRow(u"作成年月"_s, created);
     using W = terracore::WorkInfo;
     const auto text = [](void (W::*set)(std::u16string)) {

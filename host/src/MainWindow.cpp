@@ -48,10 +48,12 @@ namespace {
 constexpr QSize PreferredSize(1360, 900);
 constexpr QSize SmallestSize(640, 480);
 
-QScrollArea *Scrolling(QWidget *content, const QString &name, QWidget *parent)
+// The area takes Tab to scroll by keys, so a screen reader names it too.
+QScrollArea *Scrolling(QWidget *content, const QString &name, const QString &spoken, QWidget *parent)
 {
     auto *area = new QScrollArea(parent);
     area->setObjectName(name);
+    area->setAccessibleName(spoken);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
@@ -75,12 +77,13 @@ QWidget *MainWindow::Private::BuildCentral()
     upper = new QSplitter(Qt::Horizontal, outer);
     upper->setObjectName(u"UpperSplitter"_s);
     upper->addWidget(steps = BuildStepList(upper));
-    upper->addWidget(Scrolling(pages = new DesignStepPages, u"StepPageScroll"_s, upper));
+    upper->addWidget(Scrolling(pages = new DesignStepPages, u"StepPageScroll"_s, u"手順の入力"_s, upper));
     upper->addWidget(BuildTableBox(upper));
     upper->setStretchFactor(1, 2);
     upper->setStretchFactor(2, 3);
     outer->addWidget(upper);
-    outer->addWidget(Scrolling(frame = new ReferenceFrame, u"ReferencePanelScroll"_s, outer));
+    outer->addWidget(Scrolling(frame = new ReferenceFrame, u"ReferencePanelScroll"_s,
+                               u"播種量計算式と A～G の説明"_s, outer));
     outer->setStretchFactor(0, 1);
     outer->setStretchFactor(1, 0);
     for (QSplitter *splitter : {outer, upper}) {
@@ -94,6 +97,7 @@ QListWidget *MainWindow::Private::BuildStepList(QWidget *parent)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(u"DesignStepList"_s);
+    list->setAccessibleName(u"設計の手順"_s);
     for (int i = 0; i < 9; ++i)
         list->addItem(u"%1. %2"_s.arg(i + 1).arg(fixes::ManageTypeName(i)));
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8);

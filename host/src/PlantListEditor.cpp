@@ -161,6 +161,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     layout->setContentsMargins(0, 0, 0, 0);
     d->list = new QTableWidget(this);
     d->list->setObjectName(u"PlantList"_s);
+    d->list->setAccessibleName(u"導入植物"_s);
     d->list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->list->setSelectionBehavior(QAbstractItemView::SelectRows);
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);

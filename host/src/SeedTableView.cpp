@@ -29,6 +29,7 @@ void Emphasise(QTableWidgetItem &item, bool bold)
 SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
 {
     setObjectName(u"SeedTable"_s);
+    setAccessibleName(u"播種量計算表"_s);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setVisible(false);
