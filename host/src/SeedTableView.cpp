@@ -5,6 +5,7 @@
 #include "SeedTablePrinter.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace host {
 
@@ -40,6 +41,35 @@ SeedTableView::SeedTableView(QWidget *parent) : QTableWidget(parent)
         if (!m_filling && row != previous && row >= 0 && row < rowCount() - 1)
             Q_EMIT PlantSelected(static_cast<std::int16_t>(row + 1));
     });
+}
+
+QModelIndex SeedTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (action == MoveNext || action == MovePrevious)) {
+        const bool atEnd = action == MoveNext
+                               ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+                               : current.row() == 0 && current.column() == 0;
+        // Not moving makes the view pass the key on, and the focus goes on.
+        if (atEnd || (modifiers & Qt::ControlModifier))
+            return current;
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void SeedTableView::keyPressEvent(QKeyEvent *event)
+{
+    const bool controlTab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                            (event->modifiers() & Qt::ControlModifier);
+    if (!controlTab) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // Qt moves the focus on Tab only without Ctrl; here Ctrl+Tab leaves the
+    // table, as it leaves a text box.
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    QAbstractScrollArea::focusNextPrevChild(forward);
+    event->accept();
 }
 
 QTableWidgetItem *SeedTableView::CellAt(int row, int column)

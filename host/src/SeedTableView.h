@@ -35,6 +35,13 @@ Q_SIGNALS:
     void FactorEdited(std::int16_t index, int factor, const QString &text);
     void PlantSelected(std::int16_t index);
 
+protected:
+    /// Tab walks the cells and leaves the table after the last one, Shift+Tab
+    /// before the first; Ctrl+Tab leaves from any cell. Without this the
+    /// keyboard could never get past the table.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void OnItemChanged(QTableWidgetItem *item);
     void Emit(int row, int column, const QString &text);

@@ -1,9 +1,12 @@
-// The window as a screen reader meets it: every control a user can reach
-// with Tab, on every design step, has a name to be read out.
+// The window by keyboard and as a screen reader meets it: every control a
+// user can reach with Tab, on every design step, has a name to be read out,
+// and Tab gets past the table.
 #include "WindowTesting.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,6 +49,46 @@ TEST_F(WindowAccessibilityTest, EveryControlReachedByTabHasANameOnEveryStep)
         QCoreApplication::processEvents();
         EXPECT_EQ(UnnamedControls(*window), QStringList{}) << steps->item(step)->text().toStdString();
     }
+}
+
+TEST_F(WindowAccessibilityTest, TabWalksTheTableCellsAndThenGoesOnToThePanelsBelow)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    auto *table = Find<QTableWidget>("SeedTable");
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    const int cells = table->rowCount() * table->columnCount(); // 5 plants and the totals: 6 × 13
+    ASSERT_EQ(cells, 78);
+    for (int i = 1; i < cells; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentRow(), 5);
+    EXPECT_EQ(table->currentColumn(), 12);
+    // Past the last cell the keyboard goes on to the formula and the panels A to G.
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ReferencePanelScroll"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("qt_tabwidget_tabbar"));
+
+    // Shift+Tab before the first cell goes back to the step's page.
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("CreatedMonthSpin"));
+
+    // Ctrl+Tab leaves from any cell, both ways, and leaves the cell as it was.
+    table->setFocus();
+    table->setCurrentCell(2, 3);
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ReferencePanelScroll"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("CreatedMonthSpin"));
+    EXPECT_EQ(table->currentRow(), 2);
+    EXPECT_EQ(table->currentColumn(), 3);
 }
 
 } // namespace
