@@ -165,6 +165,9 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     d->list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->list->setSelectionBehavior(QAbstractItemView::SelectRows);
     d->list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list to choose a row from: the arrows move in it, Tab goes on to the
+    // buttons and the plant's fields (it would walk every cell and wrap).
+    d->list->setTabKeyNavigation(false);
     d->list->verticalHeader()->setVisible(false);
     // Room for a handful of plants above the form, however low the page.
     d->list->setMinimumHeight(d->list->fontMetrics().height() * 10);

@@ -43,6 +43,25 @@ QString MethodText(const terracore::GreenData &design)
     return u"<b>選ばれた工法</b><br>"_s + FixedNameOrDash(fixes::WorkName, id).toHtmlEscaped();
 }
 
+// A panel made after the window is built comes last in its Tab order, after
+// the table and the reference panels. Its controls belong before the page's
+// buttons, in the panel's own order.
+void PutInTabOrderBefore(QWidget *panel, QWidget *next)
+{
+    QList<QWidget *> inside;
+    for (QWidget *w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        // Focus given to a widget with a proxy goes to the proxy; Tab never stops there.
+        if (!w->focusProxy())
+            inside << w;
+    }
+    QWidget *before = next->previousInFocusChain();
+    for (QWidget *w : std::as_const(inside)) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
 } // namespace
 
 class WorkFlowPage::Private
@@ -184,6 +203,7 @@ void WorkFlowPage::GoTo(int step)
     const WorkStep &s = d->Current();
     auto *panel = slopepick::CreateWorkPanel(s.panel, d->holder);
     d->holder->layout()->addWidget(panel);
+    PutInTabOrderBefore(panel, d->back);
     d->panel = panel;
     d->status->clear();
     try {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -13,6 +14,8 @@
 
 namespace host::tests {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 /// A line per control that takes focus from the keyboard and has no name:
 /// its class and object name, so that the failure says which one it is.
@@ -32,10 +35,30 @@ QStringList UnnamedControls(const QWidget &window)
     return unnamed;
 }
 
+/// The object names of the next `count` controls that Tab reaches from `from`.
+QStringList TabStops(QWidget *from, int count)
+{
+    from->setFocus();
+    QStringList stops;
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
+}
+
 class WindowAccessibilityTest : public WindowTest
 {
 protected:
     void SetUp() override { OpenCopy("tree-cut-slope.json"); }
+    void ShowStep(int step)
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        Find<QListWidget>("DesignStepList")->setCurrentRow(step);
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(WindowAccessibilityTest, EveryControlReachedByTabHasANameOnEveryStep)
@@ -89,6 +112,26 @@ TEST_F(WindowAccessibilityTest, TabWalksTheTableCellsAndThenGoesOnToThePanelsBel
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("CreatedMonthSpin"));
     EXPECT_EQ(table->currentRow(), 2);
     EXPECT_EQ(table->currentColumn(), 3);
+}
+
+TEST_F(WindowAccessibilityTest, TabGoesFromThePlantListToItsButtons)
+{
+    ShowStep(4);
+    EXPECT_EQ(TabStops(Find<QWidget>("PlantList"), 2),
+              (QStringList{u"AddPlantButton"_s, u"AddFromDatabaseButton"_s}));
+}
+
+TEST_F(WindowAccessibilityTest, AQuestionsControlsComeBetweenTheMethodAndTheButtons)
+{
+    ShowStep(5);
+    // Each question's panel is made when it is shown, after the rest of the window.
+    EXPECT_EQ(TabStops(Find<QWidget>("PioneerPlantCheck"), 2),
+              (QStringList{u"SlopePitchNumBox"_s, u"WorkConfirmButton"_s}));
+    Find<QPushButton>("WorkConfirmButton")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TabStops(Find<QWidget>("PioneerPlantCheck"), 4),
+              (QStringList{u"PointButton"_s, u"SoilHardressImNumber"_s, u"WorkBackButton"_s,
+                           u"WorkConfirmButton"_s}));
 }
 
 } // namespace
