@@ -88,12 +88,6 @@ void CopyAsNew(const fs::path &from, const fs::path &to)
     copy.CommitAsNew();
 }
 
-} // namespace
-
-void SettleDatabaseFile(const std::u16string &path);
-
-namespace {
-
 /// The database file `from`, which must be there, made whole, as a path.
 fs::path SettledSource(const std::u16string &from)
 {
