@@ -40,7 +40,7 @@ bool IsTempName(std::string_view name, std::string_view prefix)
     if (!name.starts_with(prefix))
         return false;
     name.remove_prefix(prefix.size());
-    for (const std::string_view side : {"-journal", "-wal", "-shm"}) {
+    for (const std::string_view side : DatabaseSideSuffixes) {
         if (name.ends_with(side))
             name.remove_suffix(side.size());
     }

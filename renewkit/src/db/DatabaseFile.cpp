@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 /// How long the check for another writer waits for it to finish.
 constexpr int BusyTimeoutMs = 2000;
-constexpr const char *SideSuffixes[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const std::string &path)
 {
@@ -186,7 +185,7 @@ void RemoveDatabaseFile(const std::u16string &path)
     const std::string file = automation::ToUtf8(path);
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)
         detail::RaiseFileError(errno, detail::FileOp::Transfer);
-    for (const char *suffix : SideSuffixes)
+    for (const char *suffix : detail::DatabaseSideSuffixes)
         ::unlink((file + suffix).c_str());
     detail::SyncDirectory(fs::path(file).parent_path());
 }
