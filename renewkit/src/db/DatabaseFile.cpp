@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How long the check for another writer waits for it to finish.
-constexpr int BusyTimeoutMs = 2000;
 
 bool Exists(const std::string &path)
 {
@@ -136,7 +134,7 @@ void SettleDatabaseFile(const std::u16string &path)
     {
         const detail::DatabaseHandle db = detail::OpenExisting(file, SQLITE_OPEN_READWRITE);
         // A writer that still holds the file keeps its side file live.
-        sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
+        sqlite3_busy_timeout(db.get(), detail::BusyTimeoutMs);
         if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             RaiseLiveSideFile(Exists(wal) ? wal : journal);
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
