@@ -17,7 +17,6 @@
 namespace renewkit::detail {
 namespace {
 
-constexpr std::int32_t FileAlreadyExists = automation::errors::RunTime(58);
 /// The six characters that make a temporary name unique.
 constexpr std::size_t UniqueLength = 6;
 

@@ -164,7 +164,7 @@ void AddDatabaseName(const std::u16string &from, const std::u16string &to)
     }
     switch (errno) {
     case EEXIST:
-        automation::Raise(automation::errors::RunTime(58));
+        automation::Raise(detail::FileAlreadyExists);
     case EPERM:
     case EOPNOTSUPP:
     case EXDEV:
