@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 bool Exists(const std::string &path)
 {
     struct stat info
@@ -38,10 +37,10 @@ bool Exists(const std::string &path)
     detail::RaiseDatabaseError(u"作業ファイルが残っています: " + automation::FromUtf8(side));
 }
 
-std::vector<std::string> SchemaOf(const std::string &path)
+std::vector<std::string> SchemaOf(const std::u16string &path)
 {
-    SettleDatabaseFile(automation::FromUtf8(path)); // read only, it could not roll a journal back
-    const detail::DatabaseHandle db = detail::OpenExisting(path, SQLITE_OPEN_READONLY);
+    SettleDatabaseFile(path); // read only, it could not roll a journal back
+    const detail::DatabaseHandle db = detail::OpenExisting(automation::ToUtf8(path), SQLITE_OPEN_READONLY);
     sqlite3_stmt *statement = nullptr;
     detail::Check(db.get(),
                   sqlite3_prepare_v2(db.get(),
@@ -207,7 +206,7 @@ bool IsSameDatabaseFile(const std::u16string &a, const std::u16string &b)
 
 bool HaveSameSchema(const std::u16string &a, const std::u16string &b)
 {
-    return SchemaOf(automation::ToUtf8(a)) == SchemaOf(automation::ToUtf8(b));
+    return SchemaOf(a) == SchemaOf(b);
 }
 
 } // namespace renewkit
