@@ -261,8 +261,8 @@ void WaitForm::ShowCentred()
     // The icon shows nowhere while a wait window is on the screen (no title
     // bar, not in the task bar), only in lists of windows: it is set for the
     // application once the first window is up rather than before.
-    static const bool iconSet = (QApplication::setWindowIcon(WindowIcon()), true);
-    Q_UNUSED(iconSet);
+    static std::once_flag icon;
+    std::call_once(icon, [] { QApplication::setWindowIcon(WindowIcon()); });
 }
 
 void WaitForm::AttachOwner(quint32 ownerId)
