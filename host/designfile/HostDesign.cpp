@@ -23,6 +23,13 @@ HostDesign NewHostDesign()
         std::make_shared<terracore::GreenData>(), std::make_shared<terracore::PlantPropertiesList>(), {}, {}};
 }
 
+const PlantOverrides &OverridesOf(const HostDesign &host, std::int16_t index)
+{
+    static const PlantOverrides none;
+    const auto k = static_cast<std::size_t>(index - 1);
+    return index >= 1 && k < host.overrides.size() ? host.overrides[k] : none;
+}
+
 PlantRecord AddPlant(HostDesign &host)
 {
     PlantRecord plant;
