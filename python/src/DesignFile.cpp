@@ -1,4 +1,5 @@
 #include "Bindings.h"
+#include "QtConversions.h"
 
 #include <DesignReader.h>
 #include <DesignWriter.h>
@@ -11,8 +12,6 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <QFile>
-
 #include <filesystem>
 
 namespace pyterracore {
@@ -20,11 +19,6 @@ namespace pyterracore {
 namespace {
 
 using host::HostDesign;
-
-QString PathText(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
 
 void RequirePart(bool present)
 {

@@ -13,8 +13,6 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <QFile>
-
 #include <filesystem>
 #include <sstream>
 
@@ -180,8 +178,7 @@ void BindTable(py::module_ &g)
         "WriteCsvReport",
         [day](const host::SeedTable &table, const std::filesystem::path &path,
               const host::ReportProgress &progress, const std::optional<QDate> &made) {
-            return host::WriteCsvReport(table, QFile::decodeName(QByteArray::fromStdString(path.native())),
-                                        progress, day(made));
+            return host::WriteCsvReport(table, PathText(path), progress, day(made));
         },
         py::arg("table"), py::arg("path"), py::arg("progress") = py::none(), py::arg("made") = py::none(),
         docs::WriteCsvReport);
