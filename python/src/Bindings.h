@@ -30,9 +30,10 @@ namespace pyterracore {
 
 template <class T> using Class = py::class_<T, std::shared_ptr<T>>;
 
-/// Python's index `index` (from 0, negative from the end) of a list of
-/// `count` elements as the 1-based position of the C++ lists; IndexError
-/// outside the list.
+/// Python's index `index` (from 0, negative from the end) of a sequence of
+/// `count` elements, from 0; IndexError outside the sequence.
+py::ssize_t IndexIn(py::ssize_t index, py::ssize_t count);
+/// The same as the 1-based position of the C++ lists.
 std::int16_t PositionOf(py::ssize_t index, std::int16_t count);
 
 /// The property `name` of `cls` from a getter and a setter of the C++ class.

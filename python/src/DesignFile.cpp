@@ -102,11 +102,7 @@ void BindOverrides(py::module_ &g)
             "__getitem__",
             [](const OverridesListView &v, py::ssize_t index) {
                 const auto count = static_cast<py::ssize_t>(v.host->overrides.size());
-                if (index < 0)
-                    index += count;
-                if (index < 0 || index >= count)
-                    throw py::index_error("list index out of range");
-                return OverridesView{v.host, static_cast<std::size_t>(index)};
+                return OverridesView{v.host, static_cast<std::size_t>(IndexIn(index, count))};
             },
             py::arg("index"));
 
