@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 namespace terracore {
@@ -24,7 +25,8 @@ class WorkInfo;
 
 namespace host {
 struct HostDesign;
-}
+enum class Factor;
+} // namespace host
 
 namespace pyterracore {
 
@@ -91,6 +93,10 @@ Class<T> BindCopyable(py::module_ &m, const char *name, const char *doc, const c
 void UnshareWorkInfo(terracore::WorkInfo &clone);
 void UnshareReportInfo(terracore::ReportInfo &clone);
 void UnshareDocument(terracore::GreenData &clone);
+
+/// The letter of a factor, by which the module names it everywhere (row.B,
+/// overrides.G, the letters of SeedTableRow.overridden, CheckFactor("E")).
+std::string FactorLetter(host::Factor f);
 
 /// The run time's "object variable not set" (source HostDesign) when the
 /// design lacks a part or a plant that the host's code reaches.

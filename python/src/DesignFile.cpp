@@ -41,6 +41,12 @@ const terracore::GreenData &WithParts(const terracore::GreenData &design)
     return design;
 }
 
+std::string FactorLetter(host::Factor f)
+{
+    const QLatin1StringView key = host::FactorKey(f);
+    return std::string(key.data(), static_cast<std::size_t>(key.size()));
+}
+
 void RequireWhole(const HostDesign &host)
 {
     RequirePart(host.design && host.plantProperties);
@@ -88,7 +94,7 @@ void BindOverrides(py::module_ &g)
         },
         docs::PlantOverrides_germinatingDepth);
     for (const host::Factor f : host::DerivedFactors) {
-        const std::string key(host::FactorKey(f).data(), static_cast<std::size_t>(host::FactorKey(f).size()));
+        const std::string key = FactorLetter(f);
         view.def_property(
             key.c_str(), [f](const OverridesView &v) { return v.Get().Of(f); },
             [f](const OverridesView &v, std::optional<automation::Currency> value) { v.Get().Of(f) = value; },

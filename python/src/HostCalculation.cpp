@@ -41,8 +41,7 @@ std::vector<Quantities> QuantitiesOf(const host::SeedTable &table)
 template <class Cls, class Of> void BindFactors(Cls &cls, Of of)
 {
     for (const Factor f : host::DerivedFactors) {
-        const QLatin1StringView key = host::FactorKey(f);
-        const std::string name(key.data(), static_cast<std::size_t>(key.size()));
+        const std::string name = FactorLetter(f);
         cls.def_property_readonly(
             name.c_str(), [f, of](const typename Cls::type &record) { return of(record, f); },
             ("Factor " + name + ".").c_str());
@@ -70,7 +69,7 @@ void BindSeedTable(py::module_ &g)
             py::list letters;
             for (const Factor f : host::DerivedFactors) {
                 if (r.IsOverridden(f))
-                    letters.append(std::string(host::FactorKey(f).data()));
+                    letters.append(FactorLetter(f));
             }
             return py::tuple(letters);
         },
