@@ -187,16 +187,6 @@ void BindTable(py::module_ &g)
 
 void BindHostCalculation(py::module_ &g)
 {
-    static PyObject *const reportError =
-        PyErr_NewExceptionWithDoc("terracore.greenhost.ReportError", docs::ReportError, nullptr, nullptr);
-    g.attr("ReportError") = py::handle(reportError);
-    py::register_exception_translator([](std::exception_ptr thrown) {
-        try {
-            std::rethrow_exception(thrown);
-        } catch (const host::ReportError &e) {
-            PyErr_SetString(reportError, e.what());
-        }
-    });
     BindFactorValues(g);
     BindSeedTable(g);
     BindDerivation(g);
