@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "RepeatedDesign.h"
 #include "SeedTable.h"
+#include "Statistics.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,11 +39,6 @@ extern char **environ;
 namespace {
 
 const QString TreeSample = QStringLiteral(SAMPLES_DIR "/tree-cut-slope.json");
-
-double Smallest(const std::vector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 
 /// Writes a design file of `count` plants as `name` into dir; its path.
 QString WriteRepeatedDesign(const QTemporaryDir &dir, const QString &name, int count)
@@ -101,7 +97,7 @@ BENCHMARK(BM_OpenDesignToPaintedWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
-    ->ComputeStatistics("min", Smallest);
+    ->ComputeStatistics("min", bench::Smallest);
 
 void BM_HeadlessMainJob(benchmark::State &state)
 {
@@ -124,7 +120,7 @@ void MainJobRuns(benchmark::internal::Benchmark *b)
         ->UseRealTime()
         ->Iterations(3)
         ->Repetitions(5)
-        ->ComputeStatistics("min", Smallest);
+        ->ComputeStatistics("min", bench::Smallest);
 }
 BENCHMARK(BM_HeadlessMainJob)->Apply(MainJobRuns);
 
@@ -192,6 +188,6 @@ BENCHMARK(BM_HeadlessLargeDesignFreshProcess)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(3)
-    ->ComputeStatistics("min", Smallest);
+    ->ComputeStatistics("min", bench::Smallest);
 
 } // namespace

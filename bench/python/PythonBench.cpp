@@ -14,6 +14,7 @@
 #include "FactorDerivation.h"
 #include "RepeatedDesign.h"
 #include "SeedTable.h"
+#include "Statistics.h"
 
 #include <terracore/Terracore.h>
 
@@ -123,14 +124,9 @@ void BM_InPython(benchmark::State &state, const char *job)
         benchmark::DoNotOptimize(function(host).ptr());
 }
 
-double Smallest(const std::vector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 void Runs(benchmark::internal::Benchmark *b)
 {
-    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", Smallest);
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", bench::Smallest);
 }
 
 BENCHMARK_CAPTURE(BM_InCpp, Design, &Design)->Apply(Runs);

@@ -7,6 +7,7 @@
 
 #include "FreshProcess.h"
 #include "SampleDocument.h"
+#include "Statistics.h"
 
 #include <QFontDatabase>
 #include <QPixmap>
@@ -75,11 +76,6 @@ void BM_FreshProcess(benchmark::State &state, const std::string &step)
         state.SetIterationTime(bench::TimeInFreshProcess(step));
 }
 
-double Min(const std::vector<double> &samples)
-{
-    return *std::min_element(samples.begin(), samples.end());
-}
-
 bool RegisterPanels()
 {
     for (const QString &name : slopepick::WorkPanelNames())
@@ -92,7 +88,7 @@ bool RegisterPanels()
             ->UseManualTime()
             ->Iterations(1)
             ->Repetitions(15)
-            ->ComputeStatistics("min", Min)
+            ->ComputeStatistics("min", bench::Smallest)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     return true;
