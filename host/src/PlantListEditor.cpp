@@ -23,7 +23,6 @@
 namespace host {
 
 using automation::Currency;
-using automation::UnsetValue;
 using terracore::PlantProperties;
 using namespace Qt::StringLiterals;
 
@@ -260,7 +259,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         QDoubleSpinBox *box = d->decimals[i];
         const DecimalRow &row = DecimalRows[i];
         connect(box, &QDoubleSpinBox::valueChanged, this, [edit, box, &row](double value) {
-            const Currency figure = value <= box->minimum() ? row.unset : Currency::FromDouble(value);
+            const Currency figure = DecimalOf(box, value, row.unset);
             edit(QString::fromUtf16(row.caption), box->objectName(),
                  [&row, figure](PlantRecord &p) { row.set(*p.properties, figure); });
         });
@@ -269,7 +268,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         QSpinBox *box = d->wholes[i];
         const WholeRow &row = WholeRows()[i];
         connect(box, &QSpinBox::valueChanged, this, [edit, box, &row](int value) {
-            const int figure = value <= box->minimum() ? static_cast<int>(UnsetValue) : value;
+            const int figure = WholeOf(box, value);
             edit(QString::fromUtf16(row.caption), box->objectName(),
                  [&row, figure](PlantRecord &p) { row.set(*p.properties, figure); });
         });
@@ -385,14 +384,10 @@ void PlantListEditor::ShowPlant()
     Select(d->plantClass, static_cast<int>(p->PlantClass()));
     for (std::size_t i = 0; i < d->decimals.size(); ++i) {
         const Currency value = DecimalRows[i].get(*p);
-        QDoubleSpinBox *box = d->decimals[i];
-        box->setValue(value == DecimalRows[i].unset || value == automation::UnsetCurrency ? box->minimum()
-                                                                                          : value.ToDouble());
+        ShowDecimal(d->decimals[i], value == DecimalRows[i].unset ? automation::UnsetCurrency : value);
     }
-    for (std::size_t i = 0; i < d->wholes.size(); ++i) {
-        const int value = WholeRows()[i].get(*p);
-        d->wholes[i]->setValue(value == UnsetValue ? d->wholes[i]->minimum() : value);
-    }
+    for (std::size_t i = 0; i < d->wholes.size(); ++i)
+        ShowWhole(d->wholes[i], WholeRows()[i].get(*p));
     d->filling = false;
 }
 

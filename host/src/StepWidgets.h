@@ -7,6 +7,7 @@
 
 #include "DesignFields.h"
 
+#include <automation/Currency.h>
 #include <fixes/Table.h>
 
 #include <QCheckBox>
@@ -76,6 +77,31 @@ inline QDoubleSpinBox *DecimalBox(QWidget *parent, const QString &name, FieldRan
     box->setSpecialValueText(QStringLiteral("-"));
     box->setSuffix(suffix);
     return box;
+}
+
+/// What a WholeBox holds when it shows `value`: UnsetValue at its lowest.
+inline std::int16_t WholeOf(const QSpinBox *box, int value)
+{
+    return static_cast<std::int16_t>(value <= box->minimum() ? automation::UnsetValue : value);
+}
+
+/// Shows `value` in a WholeBox; UnsetValue shows "-".
+inline void ShowWhole(QSpinBox *box, int value)
+{
+    box->setValue(value == automation::UnsetValue ? box->minimum() : value);
+}
+
+/// What a DecimalBox holds when it shows `value`: `unset` at its lowest.
+inline automation::Currency DecimalOf(const QDoubleSpinBox *box, double value,
+                                      automation::Currency unset = automation::UnsetCurrency)
+{
+    return value <= box->minimum() ? unset : automation::Currency::FromDouble(value);
+}
+
+/// Shows `value` in a DecimalBox; UnsetCurrency shows "-".
+inline void ShowDecimal(QDoubleSpinBox *box, automation::Currency value)
+{
+    box->setValue(value == automation::UnsetCurrency ? box->minimum() : value.ToDouble());
 }
 
 /// Takes back what the children of `owner` tell it: called first by the
