@@ -37,7 +37,7 @@ struct FinishStatement
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 
-// One row of a query, its columns reached by name.
+// The row a query stands on, its columns reached by name.
 class Row
 {
 public:
@@ -89,9 +89,12 @@ void Query(sqlite3 *db, const QString &path, const char *sql, const std::functio
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
         Fail(path, u"植物データベースとして読めません（%1）"_s.arg(QString::fromUtf8(sqlite3_errmsg(db))));
     const Statement statement(raw);
+    // The columns are known once the statement is prepared: found once for
+    // every row.
+    const Row row(raw);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(raw)) == SQLITE_ROW)
-        each(Row(raw));
+        each(row);
     if (step != SQLITE_DONE)
         Fail(path, u"読み込みに失敗しました（%1）"_s.arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
