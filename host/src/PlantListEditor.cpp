@@ -121,6 +121,16 @@ const std::vector<WholeRow> &WholeRows()
     return rows;
 }
 
+// A plant's name is kept in each of its entries.
+void NamePlant(const PlantRecord &p, const QString &name)
+{
+    const std::u16string text = name.toStdU16String();
+    p.properties->SetPlantName(text);
+    p.row->SetPlantName(text);
+    if (p.used)
+        p.used->SetPlantName(text);
+}
+
 QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
 {
     auto *button = new QPushButton(text, parent);
@@ -233,13 +243,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         Changed(what, key, index);
     };
     connect(d->name, &QLineEdit::textEdited, this, [edit, this](const QString &text) {
-        edit(u"植物名"_s, d->name->objectName(), [&text](PlantRecord &p) {
-            const std::u16string name = text.toStdU16String();
-            p.properties->SetPlantName(name);
-            p.row->SetPlantName(name);
-            if (p.used)
-                p.used->SetPlantName(name);
-        });
+        edit(u"植物名"_s, d->name->objectName(), [&text](PlantRecord &p) { NamePlant(p, text); });
     });
     connect(d->usedType, &QComboBox::currentIndexChanged, this, [edit, this](int) {
         const auto type = static_cast<terracore::UsedType>(d->usedType->currentData().toInt());
@@ -305,11 +309,7 @@ void PlantListEditor::AddPlant(const QString &name)
 {
     if (!d->host)
         return;
-    const PlantRecord plant = host::AddPlant(*d->host);
-    const std::u16string text = name.toStdU16String();
-    plant.properties->SetPlantName(text);
-    plant.row->SetPlantName(text);
-    plant.used->SetPlantName(text);
+    NamePlant(host::AddPlant(*d->host), name);
     Changed(u"植物の追加"_s, {}, d->host->plantProperties->Count());
 }
 
