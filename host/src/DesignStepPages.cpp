@@ -27,13 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit *TextBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
 QStringList MaterialCells(const terracore::MaterialInfo &m)
 {
     return {QString::fromStdU16String(m.MaterialName()),

@@ -131,13 +131,6 @@ void NamePlant(const PlantRecord &p, const QString &name)
         p.used->SetPlantName(text);
 }
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 class PlantListEditor::Private
@@ -205,8 +198,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     d->form = new QWidget(this);
     auto *form = new QFormLayout(d->form);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(u"植物名(&M)"_s, d->name = new QLineEdit(d->form));
-    d->name->setObjectName(u"PlantNameEdit"_s);
+    form->addRow(u"植物名(&M)"_s, d->name = TextBox(d->form, u"PlantNameEdit"_s));
     form->addRow(u"区分"_s, d->usedType = Choices(d->form, u"PlantUsedTypeCombo"_s, fixes::UsedTypeName));
     d->plantClass = new QComboBox(d->form);
     d->plantClass->setObjectName(u"PlantClassCombo"_s);

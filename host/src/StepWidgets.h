@@ -1,9 +1,9 @@
 #pragma once
 
-// Small editors shared by the pages of the design steps: each made with its
-// object name, its range taken from the design file's field tables where
-// the file holds the value, so that what an editor lets through the reader
-// accepts.
+// Small editors and buttons shared by the pages of the design steps: each
+// made with its object name, an editor's range taken from the design file's
+// field tables where the file holds the value, so that what an editor lets
+// through the reader accepts.
 
 #include "DesignFields.h"
 
@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace host {
@@ -112,6 +114,20 @@ inline void DisconnectChildren(QObject *owner)
 {
     for (QObject *child : owner->findChildren<QObject *>())
         QObject::disconnect(child, nullptr, owner, nullptr);
+}
+
+inline QLineEdit *TextBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+inline QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 inline QCheckBox *Check(QWidget *parent, const QString &name, const QString &text)
