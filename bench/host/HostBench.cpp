@@ -39,6 +39,21 @@ namespace {
 
 const QString TreeSample = QStringLiteral(SAMPLES_DIR "/tree-cut-slope.json");
 
+double Smallest(const std::vector<double> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+/// Writes a design file of `count` plants as `name` into dir; its path.
+QString WriteRepeatedDesign(const QTemporaryDir &dir, const QString &name, int count)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bench::RepeatedDesign(count));
+    return path;
+}
+
 void BM_LoadDeriveCompute(benchmark::State &state)
 {
     const QByteArray json = bench::RepeatedDesign(static_cast<int>(state.range(0)));
@@ -61,11 +76,8 @@ void BM_OpenDesignToPaintedWindow(benchmark::State &state)
 {
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    const QString path = dir.filePath(QStringLiteral("design.json"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bench::RepeatedDesign(static_cast<int>(state.range(0))));
-    file.close();
+    const QString path =
+        WriteRepeatedDesign(dir, QStringLiteral("design.json"), static_cast<int>(state.range(0)));
     const bool fresh = state.range(1) != 0;
     auto window = std::make_unique<host::MainWindow>();
     window->show();
@@ -89,8 +101,7 @@ BENCHMARK(BM_OpenDesignToPaintedWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+    ->ComputeStatistics("min", Smallest);
 
 void BM_HeadlessMainJob(benchmark::State &state)
 {
@@ -104,11 +115,6 @@ void BM_HeadlessMainJob(benchmark::State &state)
         if (host::RunHeadlessJob(command, out, err) != 0)
             state.SkipWithError(err.str().c_str());
     }
-}
-
-double Smallest(const std::vector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
 }
 
 // Wall time of a few runs per repetition, with the minimum beside the median.
@@ -167,11 +173,8 @@ BENCHMARK(BM_HeadlessMainJobFreshProcess)->Apply(MainJobRuns);
 void BM_HeadlessLargeDesignFreshProcess(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString designPath = dir.filePath(QStringLiteral("large.json"));
-    QFile file(designPath);
-    file.open(QIODevice::WriteOnly);
-    file.write(bench::RepeatedDesign(static_cast<int>(state.range(0))));
-    file.close();
+    const QString designPath =
+        WriteRepeatedDesign(dir, QStringLiteral("large.json"), static_cast<int>(state.range(0)));
     const QByteArray png = dir.filePath(QStringLiteral("panels")).toLocal8Bit();
     const QByteArray design = designPath.toLocal8Bit();
     const std::vector<const char *> argv{GREENHOST_PATH,  "--headless",       "--png",

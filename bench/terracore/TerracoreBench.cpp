@@ -98,7 +98,9 @@ void BM_TotalWm2Unrounded(benchmark::State &state)
 }
 BENCHMARK(BM_TotalWm2Unrounded)->Apply(TableSizes);
 
-// The two halves of the rounding path, one quotient at a time.
+// The two halves of the text round trip whose result the two-decimal rounding
+// gives (and which it takes itself only for quotients from 2^43 on), one
+// quotient at a time.
 void BM_FormatNumber(benchmark::State &state)
 {
     double q = 0.5555555555555556;

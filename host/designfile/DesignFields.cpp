@@ -256,9 +256,7 @@ Field<HostDesign> PlantList(QLatin1StringView key)
             [=](const HostDesign &host, OrderedJson &out) {
                 OrderedJson plants = OrderedJson::Array();
                 for (std::int16_t i = 1; i <= host.plantProperties->Count(); ++i) {
-                    const auto k = static_cast<std::size_t>(i - 1);
-                    PlantOverrides overrides =
-                        k < host.overrides.size() ? host.overrides[k] : PlantOverrides{};
+                    PlantOverrides overrides = OverridesOf(host, i);
                     const PlantRecord plant{host.plantProperties->Item(i).get(),
                                             host.design->CombinationCalcTable()->Item(i).get(), nullptr,
                                             &overrides};

@@ -136,11 +136,8 @@ void RequireWorkMethod(const HostDesign &host, const QString &fileName)
              static_cast<terracore::VegetationWorkID>(host.design->VegetationWorkInfo()->VegetationWorkID()))
              .isEmpty())
         return;
-    QStringList names;
-    for (const auto &entry : NamesOf<terracore::VegetationWorkID>())
-        names << QString(entry.name);
     throw DesignError(u"%1: vegetationWork.vegetationWorkID: 植生工法が選ばれていません。%2が必要です"_s
-                          .arg(fileName, JsonFields::ExpectedOneOf(names))
+                          .arg(fileName, JsonFields::ExpectedNameOf<terracore::VegetationWorkID>())
                           .toStdString());
 }
 

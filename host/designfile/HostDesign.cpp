@@ -23,6 +23,13 @@ HostDesign NewHostDesign()
         std::make_shared<terracore::GreenData>(), std::make_shared<terracore::PlantPropertiesList>(), {}, {}};
 }
 
+const PlantOverrides &OverridesOf(const HostDesign &host, std::int16_t index)
+{
+    static const PlantOverrides none;
+    const auto k = static_cast<std::size_t>(index - 1);
+    return index >= 1 && k < host.overrides.size() ? host.overrides[k] : none;
+}
+
 PlantRecord AddPlant(HostDesign &host)
 {
     PlantRecord plant;
@@ -47,6 +54,14 @@ template <class List> std::shared_ptr<List> Arranged(const List &list, const std
     return arranged;
 }
 
+// The 0-based positions of every plant of `host`, in their order.
+std::vector<std::size_t> EveryPosition(const HostDesign &host)
+{
+    std::vector<std::size_t> order(static_cast<std::size_t>(host.plantProperties->Count()));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
 } // namespace
 
 void ArrangePlants(HostDesign &host, const std::vector<std::size_t> &order)
@@ -65,8 +80,7 @@ void RemovePlant(HostDesign &host, std::int16_t index)
     const std::int16_t count = host.plantProperties->Count();
     if (index < 1 || index > count)
         return;
-    std::vector<std::size_t> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::size_t> order = EveryPosition(host);
     order.erase(order.begin() + (index - 1));
     ArrangePlants(host, order);
 }
@@ -76,8 +90,7 @@ void MovePlant(HostDesign &host, std::int16_t from, std::int16_t to)
     const std::int16_t count = host.plantProperties->Count();
     if (from < 1 || from > count || to < 1 || to > count)
         return;
-    std::vector<std::size_t> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::size_t> order = EveryPosition(host);
     const std::size_t moved = order[static_cast<std::size_t>(from - 1)];
     order.erase(order.begin() + (from - 1));
     order.insert(order.begin() + (to - 1), moved);

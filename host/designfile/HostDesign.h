@@ -71,6 +71,10 @@ struct PlantRecord
     PlantOverrides *overrides = nullptr;
 };
 
+/// What the user set by hand for plant `index` (1-based): nothing set for a
+/// position without an entry.
+const PlantOverrides &OverridesOf(const HostDesign &host, std::int16_t index);
+
 /// Appends a plant to every list of `host`, with the initial values of each
 /// entry; the record stays valid until the next plant is added.
 PlantRecord AddPlant(HostDesign &host);

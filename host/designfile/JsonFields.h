@@ -51,10 +51,7 @@ public:
             if (v.isString() && v.toString() == entry.name)
                 return entry.value;
         }
-        QStringList names;
-        for (const auto &entry : NamesOf<Enum>())
-            names << QString(entry.name);
-        Fail(key, ExpectedOneOf(names), v);
+        Fail(key, ExpectedNameOf<Enum>(), v);
     }
     /// A nested object (an empty one when absent).
     JsonFields Object(QLatin1StringView key, std::span<const QLatin1StringView> keys) const;
@@ -65,9 +62,19 @@ public:
     [[noreturn]] void Fail(QLatin1StringView key, const QString &expected, const QJsonValue &found) const;
     [[noreturn]] static void Fail(const QString &file, const QString &path, const QString &expected,
                                   const QJsonValue &found);
-    static QString ExpectedOneOf(const QStringList &names);
+    /// What an error says a key of enumeration Enum expects: one of its
+    /// member names.
+    template <class Enum> static QString ExpectedNameOf()
+    {
+        QStringList names;
+        for (const auto &entry : NamesOf<Enum>())
+            names << QString(entry.name);
+        return ExpectedOneOf(names);
+    }
 
 private:
+    static QString ExpectedOneOf(const QStringList &names);
+
     QString m_file;
     QJsonObject m_object;
     QString m_path;

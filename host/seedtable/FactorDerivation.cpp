@@ -64,19 +64,10 @@ FactorValues Derive(const HostDesign &host, std::int16_t index, Currency siteCor
 {
     const auto plant = host.plantProperties->Item(index);
     FactorValues values;
-    values.germinatingDepth = GerminatingDepthOf(*plant);
-    const auto i = static_cast<std::size_t>(index - 1);
-    if (i < host.overrides.size() && host.overrides[i].germinatingDepth)
-        values.germinatingDepth = *host.overrides[i].germinatingDepth;
+    values.germinatingDepth = OverridesOf(host, index).germinatingDepth.value_or(GerminatingDepthOf(*plant));
     for (const Factor f : DerivedFactors)
         values.Of(f) = DeriveOne(host, *plant, values.germinatingDepth, f, siteCorrection);
     return values;
-}
-
-bool IsOverridden(const HostDesign &host, std::int16_t index, Factor f)
-{
-    const auto k = static_cast<std::size_t>(index - 1);
-    return k < host.overrides.size() && host.overrides[k].Of(f).has_value();
 }
 
 // What every plant lacks: C and a seeding month come from the design alone.
@@ -100,7 +91,7 @@ QStringList MissingForPlant(const HostDesign &host, std::int16_t index, const Fa
 {
     const auto &design = *host.design;
     const auto plant = host.plantProperties->Item(index);
-    const auto lacks = [&](Factor f) { return !IsGiven(values.Of(f)) && !IsOverridden(host, index, f); };
+    const auto lacks = [&](Factor f) { return !IsGiven(values.Of(f)) && !OverridesOf(host, index).Of(f); };
     QStringList missing;
     if (!IsGiven(design.CombinationCalcTable()->Item(index)->A()))
         missing << u"A: 発生期待本数（expectedCount）がありません"_s;
@@ -232,12 +223,10 @@ void ApplyFactors(const HostDesign &host)
     const Currency siteCorrection = SiteCorrection(*host.design);
     for (std::int16_t i = 1; i <= table.Count(); ++i) {
         FactorValues values = Derive(host, i, siteCorrection);
-        const auto k = static_cast<std::size_t>(i - 1);
-        if (k < host.overrides.size()) {
-            for (const Factor f : DerivedFactors) {
-                if (host.overrides[k].Of(f))
-                    values.Of(f) = *host.overrides[k].Of(f);
-            }
+        const PlantOverrides &overrides = OverridesOf(host, i);
+        for (const Factor f : DerivedFactors) {
+            if (overrides.Of(f))
+                values.Of(f) = *overrides.Of(f);
         }
         const auto row = table.Item(i);
         row->SetGerminatingDepth(IsGiven(values.germinatingDepth) ? values.germinatingDepth : Currency(0));

@@ -91,11 +91,8 @@ SeedTableRow RowOf(const HostDesign &host, std::int16_t index, Currency thicknes
     row.usedTypeName = FixedName(fixes::UsedTypeName, element->UsedType());
     row.A = element->A();
     row.factors = {element->B(), element->C(), element->D(), element->E(), element->F(), element->G()};
-    const auto k = static_cast<std::size_t>(index - 1);
-    if (k < host.overrides.size()) {
-        for (const Factor f : DerivedFactors)
-            row.overridden[static_cast<std::size_t>(f)] = host.overrides[k].Of(f).has_value();
-    }
+    for (const Factor f : DerivedFactors)
+        row.overridden[static_cast<std::size_t>(f)] = OverridesOf(host, index).Of(f).has_value();
     const QString place = PlantPlace(index, row.plantName);
     row.wm2 = Figure(place, u"W(g/m2)", [&] { return element->GetWm2(); });
     row.wm2WithoutDepth =

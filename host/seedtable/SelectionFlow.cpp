@@ -127,7 +127,7 @@ std::vector<ReportFact> SelectionAnswers(const terracore::GreenData &design)
     std::vector<ReportFact> answers;
     for (const WorkStep &step : WorkFlowOf(design)) {
         for (const Question &q : Questions()) {
-            if (step.panel == QString::fromUtf16(q.panel))
+            if (step.panel == QStringView(q.panel))
                 answers.push_back({QString::fromUtf16(q.caption), q.answer(design), {}});
         }
     }

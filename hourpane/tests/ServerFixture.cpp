@@ -15,6 +15,18 @@ namespace {
 // long means it is stuck.
 constexpr int StuckMs = 5000;
 
+// Calls member of the server's test hooks, with the object of path as its
+// argument unless path is empty; waits timeoutMs (-1: the bus's default).
+QDBusMessage CallHook(const QDBusConnection &bus, const QString &server, const QString &member,
+                      const QString &path = QString(), int timeoutMs = -1)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, member);
+    if (!path.isEmpty())
+        call << QVariant::fromValue(QDBusObjectPath(path));
+    return bus.call(call, QDBus::Block, timeoutMs);
+}
+
 } // namespace
 
 void ServerFixture::SetUp()
@@ -49,20 +61,14 @@ std::unique_ptr<GreenWaitWindow> ServerFixture::Create()
 
 QVariantMap ServerFixture::State(const QString &server, const QString &path)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"State"_s);
-    call << QVariant::fromValue(QDBusObjectPath(path));
-    const QDBusMessage reply = m_bus.call(call);
+    const QDBusMessage reply = CallHook(m_bus, server, u"State"_s, path);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     return reply.arguments().isEmpty() ? QVariantMap() : qdbus_cast<QVariantMap>(reply.arguments().at(0));
 }
 
 bool ServerFixture::HasObject(const QString &server, const QString &path)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"State"_s);
-    call << QVariant::fromValue(QDBusObjectPath(path));
-    const QDBusMessage reply = m_bus.call(call);
+    const QDBusMessage reply = CallHook(m_bus, server, u"State"_s, path);
     EXPECT_TRUE(reply.type() == QDBusMessage::ReplyMessage ||
                 reply.errorName() == u"org.freedesktop.DBus.Error.UnknownObject"_s)
         << reply.errorMessage().toStdString();
@@ -71,27 +77,20 @@ bool ServerFixture::HasObject(const QString &server, const QString &path)
 
 void ServerFixture::Press(const QString &server, const QString &path)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s,
-                                                       u"PressCancelButton"_s);
-    call << QVariant::fromValue(QDBusObjectPath(path));
-    const QDBusMessage reply = m_bus.call(call);
+    const QDBusMessage reply = CallHook(m_bus, server, u"PressCancelButton"_s, path);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
 }
 
 bool ServerFixture::Paint(const QString &server, const QString &path)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"Paint"_s);
-    call << QVariant::fromValue(QDBusObjectPath(path));
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, StuckMs);
+    const QDBusMessage reply = CallHook(m_bus, server, u"Paint"_s, path, StuckMs);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 quint64 ServerFixture::HeapInUse(const QString &server)
 {
-    const QDBusMessage reply = m_bus.call(QDBusMessage::createMethodCall(
-        server, u"/Hourpane/Testing"_s, u"Hourpane.Testing"_s, u"HeapInUse"_s));
+    const QDBusMessage reply = CallHook(m_bus, server, u"HeapInUse"_s);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     return reply.arguments().value(0).toULongLong();
 }

@@ -58,7 +58,6 @@ public:
 
 RefferenceAForm::RefferenceAForm(QWidget *parent) : ReferencePanel(parent), d(std::make_unique<Private>())
 {
-
     d->compositionFrame = new QWidget(this);
     d->compositionFrame->setObjectName(u"CompositionFrame"_s);
     controls::SetGeometryTwips(d->compositionFrame, 390, 2070, 4455, 2055);

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 namespace terracore {
@@ -24,15 +25,17 @@ class WorkInfo;
 
 namespace host {
 struct HostDesign;
-}
+enum class Factor;
+} // namespace host
 
 namespace pyterracore {
 
 template <class T> using Class = py::class_<T, std::shared_ptr<T>>;
 
-/// Python's index `index` (from 0, negative from the end) of a list of
-/// `count` elements as the 1-based position of the C++ lists; IndexError
-/// outside the list.
+/// Python's index `index` (from 0, negative from the end) of a sequence of
+/// `count` elements, from 0; IndexError outside the sequence.
+py::ssize_t IndexIn(py::ssize_t index, py::ssize_t count);
+/// The same as the 1-based position of the C++ lists.
 std::int16_t PositionOf(py::ssize_t index, std::int16_t count);
 
 /// The property `name` of `cls` from a getter and a setter of the C++ class.
@@ -90,6 +93,10 @@ Class<T> BindCopyable(py::module_ &m, const char *name, const char *doc, const c
 void UnshareWorkInfo(terracore::WorkInfo &clone);
 void UnshareReportInfo(terracore::ReportInfo &clone);
 void UnshareDocument(terracore::GreenData &clone);
+
+/// The letter of a factor, by which the module names it everywhere (row.B,
+/// overrides.G, the letters of SeedTableRow.overridden, CheckFactor("E")).
+std::string FactorLetter(host::Factor f);
 
 /// The run time's "object variable not set" (source HostDesign) when the
 /// design lacks a part or a plant that the host's code reaches.

@@ -1,4 +1,5 @@
 #include "Bindings.h"
+#include "QtConversions.h"
 
 #include <DesignReader.h>
 #include <DesignWriter.h>
@@ -11,8 +12,6 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <QFile>
-
 #include <filesystem>
 
 namespace pyterracore {
@@ -20,11 +19,6 @@ namespace pyterracore {
 namespace {
 
 using host::HostDesign;
-
-QString PathText(const std::filesystem::path &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
 
 void RequirePart(bool present)
 {
@@ -45,6 +39,12 @@ const terracore::GreenData &WithParts(const terracore::GreenData &design)
                 design.CombinationCalcTable() && design.UsedPlants() && design.Materials() &&
                 design.PlantInfoForWorks());
     return design;
+}
+
+std::string FactorLetter(host::Factor f)
+{
+    const QLatin1StringView key = host::FactorKey(f);
+    return std::string(key.data(), static_cast<std::size_t>(key.size()));
 }
 
 void RequireWhole(const HostDesign &host)
@@ -94,7 +94,7 @@ void BindOverrides(py::module_ &g)
         },
         docs::PlantOverrides_germinatingDepth);
     for (const host::Factor f : host::DerivedFactors) {
-        const std::string key(host::FactorKey(f).data(), static_cast<std::size_t>(host::FactorKey(f).size()));
+        const std::string key = FactorLetter(f);
         view.def_property(
             key.c_str(), [f](const OverridesView &v) { return v.Get().Of(f); },
             [f](const OverridesView &v, std::optional<automation::Currency> value) { v.Get().Of(f) = value; },
@@ -108,11 +108,7 @@ void BindOverrides(py::module_ &g)
             "__getitem__",
             [](const OverridesListView &v, py::ssize_t index) {
                 const auto count = static_cast<py::ssize_t>(v.host->overrides.size());
-                if (index < 0)
-                    index += count;
-                if (index < 0 || index >= count)
-                    throw py::index_error("list index out of range");
-                return OverridesView{v.host, static_cast<std::size_t>(index)};
+                return OverridesView{v.host, static_cast<std::size_t>(IndexIn(index, count))};
             },
             py::arg("index"));
 

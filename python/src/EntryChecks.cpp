@@ -21,7 +21,7 @@ PyObject *verdicts = nullptr;
 Factor FactorOfLetter(const std::string &letter)
 {
     for (const Factor f : host::DerivedFactors) {
-        if (host::FactorKey(f) == QLatin1StringView(letter.data(), static_cast<qsizetype>(letter.size())))
+        if (FactorLetter(f) == letter)
             return f;
     }
     throw py::value_error("no factor " + letter + ": one of B, C, D, E, F and G");

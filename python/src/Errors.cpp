@@ -4,6 +4,7 @@
 
 #include <pybind11/eval.h>
 
+#include <CsvReport.h>
 #include <DesignError.h>
 
 namespace pyterracore {
@@ -31,12 +32,6 @@ class Error(Exception):
 )py";
 
 PyObject *&ErrorClass()
-{
-    static PyObject *error = nullptr;
-    return error;
-}
-
-PyObject *&DesignErrorClass()
 {
     static PyObject *error = nullptr;
     return error;
@@ -75,19 +70,24 @@ void BindErrors(py::module_ &m, py::module_ &host)
     for (const auto &[name, number] : known)
         numbers.attr(name) = number;
 
+    // The host's own errors, each an exception class of terracore.greenhost.
     static PyObject *const designError =
         PyErr_NewExceptionWithDoc("terracore.greenhost.DesignError", docs::DesignError, nullptr, nullptr);
     host.attr("DesignError") = py::handle(designError);
+    static PyObject *const reportError =
+        PyErr_NewExceptionWithDoc("terracore.greenhost.ReportError", docs::ReportError, nullptr, nullptr);
+    host.attr("ReportError") = py::handle(reportError);
 
     ErrorClass() = error;
-    DesignErrorClass() = designError;
     py::register_exception_translator([](std::exception_ptr thrown) {
         try {
             std::rethrow_exception(thrown);
         } catch (const automation::Error &e) {
             RaiseInPython(e);
         } catch (const host::DesignError &e) {
-            PyErr_SetString(DesignErrorClass(), e.what());
+            PyErr_SetString(designError, e.what());
+        } catch (const host::ReportError &e) {
+            PyErr_SetString(reportError, e.what());
         }
     });
 }

@@ -13,8 +13,6 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
-#include <QFile>
-
 #include <filesystem>
 #include <sstream>
 
@@ -43,8 +41,7 @@ std::vector<Quantities> QuantitiesOf(const host::SeedTable &table)
 template <class Cls, class Of> void BindFactors(Cls &cls, Of of)
 {
     for (const Factor f : host::DerivedFactors) {
-        const QLatin1StringView key = host::FactorKey(f);
-        const std::string name(key.data(), static_cast<std::size_t>(key.size()));
+        const std::string name = FactorLetter(f);
         cls.def_property_readonly(
             name.c_str(), [f, of](const typename Cls::type &record) { return of(record, f); },
             ("Factor " + name + ".").c_str());
@@ -72,7 +69,7 @@ void BindSeedTable(py::module_ &g)
             py::list letters;
             for (const Factor f : host::DerivedFactors) {
                 if (r.IsOverridden(f))
-                    letters.append(std::string(host::FactorKey(f).data()));
+                    letters.append(FactorLetter(f));
             }
             return py::tuple(letters);
         },
@@ -180,8 +177,7 @@ void BindTable(py::module_ &g)
         "WriteCsvReport",
         [day](const host::SeedTable &table, const std::filesystem::path &path,
               const host::ReportProgress &progress, const std::optional<QDate> &made) {
-            return host::WriteCsvReport(table, QFile::decodeName(QByteArray::fromStdString(path.native())),
-                                        progress, day(made));
+            return host::WriteCsvReport(table, PathText(path), progress, day(made));
         },
         py::arg("table"), py::arg("path"), py::arg("progress") = py::none(), py::arg("made") = py::none(),
         docs::WriteCsvReport);
@@ -191,16 +187,6 @@ void BindTable(py::module_ &g)
 
 void BindHostCalculation(py::module_ &g)
 {
-    static PyObject *const reportError =
-        PyErr_NewExceptionWithDoc("terracore.greenhost.ReportError", docs::ReportError, nullptr, nullptr);
-    g.attr("ReportError") = py::handle(reportError);
-    py::register_exception_translator([](std::exception_ptr thrown) {
-        try {
-            std::rethrow_exception(thrown);
-        } catch (const host::ReportError &e) {
-            PyErr_SetString(reportError, e.what());
-        }
-    });
     BindFactorValues(g);
     BindSeedTable(g);
     BindDerivation(g);

@@ -130,13 +130,18 @@ template <class List> void BindObjectList(py::module_ &m, const char *name, cons
 
 } // namespace
 
-std::int16_t PositionOf(py::ssize_t index, std::int16_t count)
+py::ssize_t IndexIn(py::ssize_t index, py::ssize_t count)
 {
     if (index < 0)
         index += count;
     if (index < 0 || index >= count)
         throw py::index_error("list index out of range");
-    return static_cast<std::int16_t>(index + 1);
+    return index;
+}
+
+std::int16_t PositionOf(py::ssize_t index, std::int16_t count)
+{
+    return static_cast<std::int16_t>(IndexIn(index, count) + 1);
 }
 
 void BindIntegerList(py::module_ &m)

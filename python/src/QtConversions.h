@@ -2,9 +2,11 @@
 
 // QString as Python str, for the host's records, which hold their texts as
 // QString; a QStringList as a list of str (given only); datetime.date as
-// QDate, for the day a report is made (taken only).
+// QDate, for the day a report is made (taken only); a path as the host names
+// files.
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,19 @@
 
 #include <datetime.h>
 
+#include <filesystem>
 #include <string>
+
+namespace pyterracore {
+
+/// A path that Python gives (str or os.PathLike) as the host's functions
+/// take it: its bytes decoded as Qt decodes file names.
+inline QString PathText(const std::filesystem::path &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+} // namespace pyterracore
 
 namespace pybind11::detail {
 

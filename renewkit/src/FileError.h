@@ -1,8 +1,13 @@
 #pragma once
 
+#include <automation/Error.h>
+
 #include <cstdint>
 
 namespace renewkit::detail {
+
+/// The run-time error of a name that is already taken.
+inline constexpr std::int32_t FileAlreadyExists = automation::errors::RunTime(58);
 
 /// What was being done when a system call failed.
 enum class FileOp { OpenToRead, OpenToWrite, Transfer };

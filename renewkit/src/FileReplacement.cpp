@@ -17,7 +17,6 @@
 namespace renewkit::detail {
 namespace {
 
-constexpr std::int32_t FileAlreadyExists = automation::errors::RunTime(58);
 /// The six characters that make a temporary name unique.
 constexpr std::size_t UniqueLength = 6;
 
@@ -40,7 +39,7 @@ bool IsTempName(std::string_view name, std::string_view prefix)
     if (!name.starts_with(prefix))
         return false;
     name.remove_prefix(prefix.size());
-    for (const std::string_view side : {"-journal", "-wal", "-shm"}) {
+    for (const std::string_view side : DatabaseSideSuffixes) {
         if (name.ends_with(side))
             name.remove_suffix(side.size());
     }

@@ -5,6 +5,10 @@
 
 namespace renewkit::detail {
 
+/// The side files a database engine keeps beside its file are named by
+/// these suffixes: a journal, a write-ahead file and the latter's index.
+inline constexpr const char *DatabaseSideSuffixes[] = {"-journal", "-wal", "-shm"};
+
 /// A file that replaces another as a whole. The new content is written to a
 /// temporary file in the same directory; Commit renames it over the old
 /// file once it is complete and on disk. Until then the old file is

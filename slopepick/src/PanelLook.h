@@ -1,8 +1,8 @@
 #pragma once
 
 // What the work panels share in their look: the fonts, the colours, the
-// tool tip of the "Point" button, labels, frames and option buttons placed in twips, and the
-// error of a control a panel does not have.
+// tool tip of the "Point" button, labels, frames and option buttons placed
+// in twips, and the error of a control a panel does not have.
 
 #include <QColor>
 #include <QFont>

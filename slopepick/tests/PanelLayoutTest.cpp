@@ -167,9 +167,6 @@ TEST_P(PanelLayoutTest, EveryControlLiesInsideItsParent)
 TEST_P(PanelLayoutTest, OptionTextsFitTheirOptions)
 {
     for (QRadioButton *option : panel->findChildren<QRadioButton *>()) {
-        if (qEnvironmentVariableIsSet("SHOW_HINTS"))
-            qInfo("%s %s %d", qPrintable(option->objectName()), qPrintable(option->text()),
-                  option->sizeHint().width());
         EXPECT_LE(option->sizeHint().width(), option->width()) << option->objectName().toStdString();
         EXPECT_LE(QFontMetrics(option->font()).height(), option->height())
             << option->objectName().toStdString();

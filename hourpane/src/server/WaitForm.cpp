@@ -158,7 +158,7 @@ WaitForm::WaitForm(QWidget *parent)
         picture->hide();
     }
 
-    setAccessibleName(d->lblDoing->text());
+    NameByShownMessage();
 
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(u"Timer1"_s);
@@ -202,8 +202,7 @@ void WaitForm::SetLabelCaption(const QString &value)
 {
     EnsureLoaded();
     d->lblDoing->setText(value);
-    if (d->messageMode == 0)
-        setAccessibleName(value);
+    NameByShownMessage();
 }
 
 bool WaitForm::ButtonVisible()
@@ -262,8 +261,8 @@ void WaitForm::ShowCentred()
     // The icon shows nowhere while a wait window is on the screen (no title
     // bar, not in the task bar), only in lists of windows: it is set for the
     // application once the first window is up rather than before.
-    static const bool iconSet = (QApplication::setWindowIcon(WindowIcon()), true);
-    Q_UNUSED(iconSet);
+    static std::once_flag icon;
+    std::call_once(icon, [] { QApplication::setWindowIcon(WindowIcon()); });
 }
 
 void WaitForm::AttachOwner(quint32 ownerId)
@@ -290,7 +289,13 @@ void WaitForm::SetMessageMode(int mode)
     d->messageMode = mode;
     d->lblDoing->setVisible(mode == 0);
     d->lblCancel->setVisible(mode == 1);
-    setAccessibleName((mode == 1 ? d->lblCancel : d->lblDoing)->text());
+    NameByShownMessage();
+}
+
+// Assistive technology reads the window by the message it shows.
+void WaitForm::NameByShownMessage()
+{
+    setAccessibleName((d->messageMode == 1 ? d->lblCancel : d->lblDoing)->text());
 }
 
 void WaitForm::NextFrame()

@@ -63,6 +63,7 @@ private:
     void EnsureLoaded();
     void Load();
     void SetMessageMode(int mode);
+    void NameByShownMessage();
     void NextFrame();
     void DrawCurrentFrame();
     const QImage &CurrentFrame() const;

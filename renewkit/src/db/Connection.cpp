@@ -1,6 +1,7 @@
 #include <renewkit/Connection.h>
 
 #include "ConnectionString.h"
+#include "DatabaseHandle.h"
 #include "DbError.h"
 #include "StatementText.h"
 
@@ -9,12 +10,6 @@
 #include <sqlite3.h>
 
 namespace renewkit {
-namespace {
-
-/// How long a statement waits for a file that another program is writing.
-constexpr int BusyTimeoutMs = 2000;
-
-} // namespace
 
 Connection::~Connection()
 {
@@ -41,7 +36,7 @@ void Connection::Open(std::u16string_view /*userID*/, std::u16string_view /*pass
     const int access = m_mode == ModeRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int opened = sqlite3_open_v2(path.c_str(), &db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened == SQLITE_OK) {
-        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        sqlite3_busy_timeout(db, detail::BusyTimeoutMs);
         sqlite3_extended_result_codes(db, 1);
         // Room for the pages of a large copy, so that a group of rows is
         // written to the file once, at its end, not spilled part way.

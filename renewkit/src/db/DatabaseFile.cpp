@@ -24,10 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How long the check for another writer waits for it to finish.
-constexpr int BusyTimeoutMs = 2000;
-constexpr const char *SideSuffixes[] = {"-journal", "-wal", "-shm"};
-
 bool Exists(const std::string &path)
 {
     struct stat info
@@ -41,10 +37,10 @@ bool Exists(const std::string &path)
     detail::RaiseDatabaseError(u"作業ファイルが残っています: " + automation::FromUtf8(side));
 }
 
-std::vector<std::string> SchemaOf(const std::string &path)
+std::vector<std::string> SchemaOf(const std::u16string &path)
 {
-    SettleDatabaseFile(automation::FromUtf8(path)); // read only, it could not roll a journal back
-    const detail::DatabaseHandle db = detail::OpenExisting(path, SQLITE_OPEN_READONLY);
+    SettleDatabaseFile(path); // read only, it could not roll a journal back
+    const detail::DatabaseHandle db = detail::OpenExisting(automation::ToUtf8(path), SQLITE_OPEN_READONLY);
     sqlite3_stmt *statement = nullptr;
     detail::Check(db.get(),
                   sqlite3_prepare_v2(db.get(),
@@ -87,12 +83,6 @@ void CopyAsNew(const fs::path &from, const fs::path &to)
     detail::SyncFile(copy.TempPath());
     copy.CommitAsNew();
 }
-
-} // namespace
-
-void SettleDatabaseFile(const std::u16string &path);
-
-namespace {
 
 /// The database file `from`, which must be there, made whole, as a path.
 fs::path SettledSource(const std::u16string &from)
@@ -143,7 +133,7 @@ void SettleDatabaseFile(const std::u16string &path)
     {
         const detail::DatabaseHandle db = detail::OpenExisting(file, SQLITE_OPEN_READWRITE);
         // A writer that still holds the file keeps its side file live.
-        sqlite3_busy_timeout(db.get(), BusyTimeoutMs);
+        sqlite3_busy_timeout(db.get(), detail::BusyTimeoutMs);
         if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
             RaiseLiveSideFile(Exists(wal) ? wal : journal);
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -173,7 +163,7 @@ void AddDatabaseName(const std::u16string &from, const std::u16string &to)
     }
     switch (errno) {
     case EEXIST:
-        automation::Raise(automation::errors::RunTime(58));
+        automation::Raise(detail::FileAlreadyExists);
     case EPERM:
     case EOPNOTSUPP:
     case EXDEV:
@@ -192,7 +182,7 @@ void RemoveDatabaseFile(const std::u16string &path)
     const std::string file = automation::ToUtf8(path);
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)
         detail::RaiseFileError(errno, detail::FileOp::Transfer);
-    for (const char *suffix : SideSuffixes)
+    for (const char *suffix : detail::DatabaseSideSuffixes)
         ::unlink((file + suffix).c_str());
     detail::SyncDirectory(fs::path(file).parent_path());
 }
@@ -216,7 +206,7 @@ bool IsSameDatabaseFile(const std::u16string &a, const std::u16string &b)
 
 bool HaveSameSchema(const std::u16string &a, const std::u16string &b)
 {
-    return SchemaOf(automation::ToUtf8(a)) == SchemaOf(automation::ToUtf8(b));
+    return SchemaOf(a) == SchemaOf(b);
 }
 
 } // namespace renewkit

@@ -7,6 +7,9 @@ struct sqlite3;
 
 namespace renewkit::detail {
 
+/// How long the engine waits for a file that another program is writing.
+inline constexpr int BusyTimeoutMs = 2000;
+
 struct DatabaseCloser
 {
     void operator()(sqlite3 *db) const noexcept;

@@ -48,7 +48,7 @@ WorkingDatabase::~WorkingDatabase()
     if (m_inPlace)
         return;
     // The temporary file itself goes with m_file.
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
+    for (const char *suffix : DatabaseSideSuffixes)
         ::unlink((m_file.TempPath().string() + suffix).c_str());
 }
 
