@@ -27,33 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLineEdit *TextBox(QWidget *parent, const QString &name)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-Currency DecimalOf(const QDoubleSpinBox *box, double value)
-{
-    return value <= box->minimum() ? automation::UnsetCurrency : Currency::FromDouble(value);
-}
-
-void ShowDecimal(QDoubleSpinBox *box, Currency value)
-{
-    box->setValue(value == automation::UnsetCurrency ? box->minimum() : value.ToDouble());
-}
-
-std::int16_t WholeOf(const QSpinBox *box, int value)
-{
-    return static_cast<std::int16_t>(value <= box->minimum() ? UnsetValue : value);
-}
-
-void ShowWhole(QSpinBox *box, int value)
-{
-    box->setValue(value == UnsetValue ? box->minimum() : value);
-}
-
 QStringList MaterialCells(const terracore::MaterialInfo &m)
 {
     return {QString::fromStdU16String(m.MaterialName()),

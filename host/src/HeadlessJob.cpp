@@ -37,7 +37,7 @@ void WriteReport(const SeedTable &table, const QString &path, std::ostream &out)
 {
     if (QDBusConnection::sessionBus().isConnected()) {
         try {
-            WaitWindowTask task(u"播種量の表を書き出しています…"_s);
+            WaitWindowTask task(CsvReportCaption());
             task.Start(0);
             if (WriteReportUnderWaitWindow(table, path, task, 0))
                 Print(out, u"CSV を待機ウィンドウのもとで %1 に書き出しました。"_s.arg(path));

@@ -111,16 +111,12 @@ QWidget *MainWindow::Private::BuildTableBox(QWidget *parent)
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table = new SeedTableView(box));
-    totals = new QLabel(box);
-    totals->setObjectName(u"SeedTotalsLabel"_s);
+    totals = ValueLabel(box, u"SeedTotalsLabel"_s);
     totals->setWordWrap(true);
-    totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(totals);
     // Why a figure of the table is "-": what the design lacks, plant by plant.
-    missing = new QLabel(box);
-    missing->setObjectName(u"MissingFactorsLabel"_s);
+    missing = ValueLabel(box, u"MissingFactorsLabel"_s);
     missing->setWordWrap(true);
-    missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
     missing->setStyleSheet(u"color: #8a5a00;"_s);
     missing->hide();
     layout->addWidget(missing);

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QSettings;
-
 namespace host {
 
 struct CommandLine;

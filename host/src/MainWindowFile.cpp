@@ -94,11 +94,13 @@ QString MainWindow::Private::StartFolder() const
     return SampleDesignsFolder();
 }
 
-void MainWindow::Private::OpenFromDialog()
+void MainWindow::Private::OpenFromDialog(const QString &caption, const QString &folder)
 {
     if (!MayDiscardEdits())
         return;
-    const QString chosen = dialogs->OpenFileName(q, u"設計ファイルを開く"_s, StartFolder(), DesignFilter);
+    // The start folder follows the file saved just now, if the user chose to.
+    const QString chosen =
+        dialogs->OpenFileName(q, caption, folder.isEmpty() ? StartFolder() : folder, DesignFilter);
     if (!chosen.isEmpty())
         OpenFile(chosen);
 }

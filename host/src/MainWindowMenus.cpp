@@ -56,7 +56,7 @@ void MainWindow::Private::BuildFileMenu()
     file->addSeparator();
     QAction *quit = AddRow(file, u"終了(&X)"_s, u"QuitAction"_s, QKeySequence::Quit);
     connect(create, &QAction::triggered, q, [this] { q->New(); });
-    connect(open, &QAction::triggered, q, [this] { OpenFromDialog(); });
+    connect(open, &QAction::triggered, q, [this] { OpenFromDialog(u"設計ファイルを開く"_s); });
     connect(save, &QAction::triggered, q, [this] { q->Save(); });
     connect(saveAs, &QAction::triggered, q, [this] { q->SaveAs(); });
     connect(report, &QAction::triggered, q, [this] { ReportFromDialog(); });
@@ -116,14 +116,8 @@ void MainWindow::Private::BuildHelpMenu()
     QAction *about = AddRow(help, u"greenhost について(&A)"_s, u"AboutAction"_s, QKeySequence::UnknownKey);
     QAction *aboutQt = AddRow(help, u"Qt について(&Q)"_s, u"AboutQtAction"_s, QKeySequence::UnknownKey);
     samples->setEnabled(!SampleDesignsFolder().isEmpty());
-    connect(samples, &QAction::triggered, q, [this] {
-        if (!MayDiscardEdits())
-            return;
-        const QString chosen =
-            dialogs->OpenFileName(q, u"サンプル設計を開く"_s, SampleDesignsFolder(), u"設計 (*.json)"_s);
-        if (!chosen.isEmpty())
-            OpenFile(chosen);
-    });
+    connect(samples, &QAction::triggered, q,
+            [this] { OpenFromDialog(u"サンプル設計を開く"_s, SampleDesignsFolder()); });
     connect(about, &QAction::triggered, q, [this] { ShowAbout(); });
     connect(aboutQt, &QAction::triggered, q, &QApplication::aboutQt);
 }

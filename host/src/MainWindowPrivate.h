@@ -68,7 +68,9 @@ public:
     bool MayDiscardEdits();
     bool OpenFile(const QString &path);
     bool SaveTo(const QString &path);
-    void OpenFromDialog();
+    /// Asks for a design file in `folder` (empty: StartFolder) and opens it,
+    /// once the edits may go.
+    void OpenFromDialog(const QString &caption, const QString &folder = {});
     void ReportFromDialog();
     /// A report file to write, asked beside the design; empty when cancelled.
     QString AskReportFile(const QString &caption, const QString &extension, const QString &filter);

@@ -37,7 +37,7 @@ struct FinishStatement
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 
-// One row of a query, its columns reached by name.
+// The row a query stands on, its columns reached by name.
 class Row
 {
 public:
@@ -48,33 +48,37 @@ public:
     }
     bool IsNull(const char *column) const
     {
-        const int c = m_columns.value(QString::fromLatin1(column).toLower(), -1);
+        const int c = Column(column);
         return c < 0 || sqlite3_column_type(m_statement, c) == SQLITE_NULL;
     }
     QString Text(const char *column) const
     {
         if (IsNull(column))
             return {};
-        const int c = m_columns.value(QString::fromLatin1(column).toLower());
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c)));
+        return QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, Column(column))));
     }
     std::int64_t Whole(const char *column) const
     {
-        return IsNull(column) ? UnsetValue
-                              : sqlite3_column_int64(m_statement,
-                                                     m_columns.value(QString::fromLatin1(column).toLower()));
+        return IsNull(column) ? UnsetValue : sqlite3_column_int64(m_statement, Column(column));
     }
     Currency Decimal(const char *column) const
     {
         if (IsNull(column))
             return automation::UnsetCurrency;
-        const double value =
-            sqlite3_column_double(m_statement, m_columns.value(QString::fromLatin1(column).toLower()));
+        const double value = sqlite3_column_double(m_statement, Column(column));
         return std::isfinite(value) && std::abs(value) < 1e9 ? Currency::FromDouble(value)
                                                              : automation::UnsetCurrency;
     }
 
 private:
+    // The position of `column` in the row, whatever its case; -1 when the
+    // table has no such column.
+    int Column(const char *column) const
+    {
+        return m_columns.value(QString::fromLatin1(column).toLower(), -1);
+    }
+
     sqlite3_stmt *m_statement;
     QHash<QString, int> m_columns;
 };
@@ -85,9 +89,12 @@ void Query(sqlite3 *db, const QString &path, const char *sql, const std::functio
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
         Fail(path, u"植物データベースとして読めません（%1）"_s.arg(QString::fromUtf8(sqlite3_errmsg(db))));
     const Statement statement(raw);
+    // The columns are known once the statement is prepared: found once for
+    // every row.
+    const Row row(raw);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(raw)) == SQLITE_ROW)
-        each(Row(raw));
+        each(row);
     if (step != SQLITE_DONE)
         Fail(path, u"読み込みに失敗しました（%1）"_s.arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }

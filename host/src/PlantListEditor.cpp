@@ -23,7 +23,6 @@
 namespace host {
 
 using automation::Currency;
-using automation::UnsetValue;
 using terracore::PlantProperties;
 using namespace Qt::StringLiterals;
 
@@ -122,11 +121,14 @@ const std::vector<WholeRow> &WholeRows()
     return rows;
 }
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
+// A plant's name is kept in each of its entries.
+void NamePlant(const PlantRecord &p, const QString &name)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
+    const std::u16string text = name.toStdU16String();
+    p.properties->SetPlantName(text);
+    p.row->SetPlantName(text);
+    if (p.used)
+        p.used->SetPlantName(text);
 }
 
 } // namespace
@@ -196,8 +198,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
     d->form = new QWidget(this);
     auto *form = new QFormLayout(d->form);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(u"植物名(&M)"_s, d->name = new QLineEdit(d->form));
-    d->name->setObjectName(u"PlantNameEdit"_s);
+    form->addRow(u"植物名(&M)"_s, d->name = TextBox(d->form, u"PlantNameEdit"_s));
     form->addRow(u"区分"_s, d->usedType = Choices(d->form, u"PlantUsedTypeCombo"_s, fixes::UsedTypeName));
     d->plantClass = new QComboBox(d->form);
     d->plantClass->setObjectName(u"PlantClassCombo"_s);
@@ -234,13 +235,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         Changed(what, key, index);
     };
     connect(d->name, &QLineEdit::textEdited, this, [edit, this](const QString &text) {
-        edit(u"植物名"_s, d->name->objectName(), [&text](PlantRecord &p) {
-            const std::u16string name = text.toStdU16String();
-            p.properties->SetPlantName(name);
-            p.row->SetPlantName(name);
-            if (p.used)
-                p.used->SetPlantName(name);
-        });
+        edit(u"植物名"_s, d->name->objectName(), [&text](PlantRecord &p) { NamePlant(p, text); });
     });
     connect(d->usedType, &QComboBox::currentIndexChanged, this, [edit, this](int) {
         const auto type = static_cast<terracore::UsedType>(d->usedType->currentData().toInt());
@@ -260,7 +255,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         QDoubleSpinBox *box = d->decimals[i];
         const DecimalRow &row = DecimalRows[i];
         connect(box, &QDoubleSpinBox::valueChanged, this, [edit, box, &row](double value) {
-            const Currency figure = value <= box->minimum() ? row.unset : Currency::FromDouble(value);
+            const Currency figure = DecimalOf(box, value, row.unset);
             edit(QString::fromUtf16(row.caption), box->objectName(),
                  [&row, figure](PlantRecord &p) { row.set(*p.properties, figure); });
         });
@@ -269,7 +264,7 @@ PlantListEditor::PlantListEditor(QWidget *parent) : QWidget(parent), d(std::make
         QSpinBox *box = d->wholes[i];
         const WholeRow &row = WholeRows()[i];
         connect(box, &QSpinBox::valueChanged, this, [edit, box, &row](int value) {
-            const int figure = value <= box->minimum() ? static_cast<int>(UnsetValue) : value;
+            const int figure = WholeOf(box, value);
             edit(QString::fromUtf16(row.caption), box->objectName(),
                  [&row, figure](PlantRecord &p) { row.set(*p.properties, figure); });
         });
@@ -306,11 +301,7 @@ void PlantListEditor::AddPlant(const QString &name)
 {
     if (!d->host)
         return;
-    const PlantRecord plant = host::AddPlant(*d->host);
-    const std::u16string text = name.toStdU16String();
-    plant.properties->SetPlantName(text);
-    plant.row->SetPlantName(text);
-    plant.used->SetPlantName(text);
+    NamePlant(host::AddPlant(*d->host), name);
     Changed(u"植物の追加"_s, {}, d->host->plantProperties->Count());
 }
 
@@ -385,14 +376,10 @@ void PlantListEditor::ShowPlant()
     Select(d->plantClass, static_cast<int>(p->PlantClass()));
     for (std::size_t i = 0; i < d->decimals.size(); ++i) {
         const Currency value = DecimalRows[i].get(*p);
-        QDoubleSpinBox *box = d->decimals[i];
-        box->setValue(value == DecimalRows[i].unset || value == automation::UnsetCurrency ? box->minimum()
-                                                                                          : value.ToDouble());
+        ShowDecimal(d->decimals[i], value == DecimalRows[i].unset ? automation::UnsetCurrency : value);
     }
-    for (std::size_t i = 0; i < d->wholes.size(); ++i) {
-        const int value = WholeRows()[i].get(*p);
-        d->wholes[i]->setValue(value == UnsetValue ? d->wholes[i]->minimum() : value);
-    }
+    for (std::size_t i = 0; i < d->wholes.size(); ++i)
+        ShowWhole(d->wholes[i], WholeRows()[i].get(*p));
     d->filling = false;
 }
 

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -42,12 +41,11 @@ public:
         }
     }
 
-    // A printer of the report's pages: A4 landscape, as the PDF.
+    // A printer of the report's pages, laid out as the PDF.
     static std::unique_ptr<QPrinter> Printer()
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                           QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        printer->setPageLayout(ReportPageLayout());
         printer->setDocName(u"播種量計算書"_s);
         return printer;
     }

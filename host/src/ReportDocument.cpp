@@ -7,7 +7,6 @@
 
 #include <controls/DesignFont.h>
 
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
@@ -103,6 +102,12 @@ std::unique_ptr<QTextDocument> ReportDocument(const SeedTable &table, const QDat
     return document;
 }
 
+QPageLayout ReportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
 void PrintReport(const SeedTable &table, const QDate &made, QPagedPaintDevice &device)
 {
     ReportDocument(table, made)->print(&device);
@@ -120,8 +125,7 @@ void WritePdfReport(const SeedTable &table, const QString &path, const QDate &ma
         QPdfWriter pdf(&file);
         pdf.setTitle(u"播種量計算書"_s);
         pdf.setCreator(u"greenhost"_s);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        pdf.setPageLayout(ReportPageLayout());
         PrintReport(table, made, pdf);
     }
     if (const QString error = CommitToDisk(file); !error.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -19,9 +20,12 @@ struct SeedTable;
 /// quantity basis, the order and the totals.
 std::unique_ptr<QTextDocument> ReportDocument(const SeedTable &table, const QDate &made);
 
+/// The pages of the report, printed or written to PDF: A4 landscape.
+QPageLayout ReportPageLayout();
+
 /// Lays the report out on the pages of `device` (a printer, a PDF writer) in
-/// its page layout; the PDF and the printers of ReportActions are A4
-/// landscape.
+/// its page layout, which the PDF and the printers of ReportActions take
+/// from ReportPageLayout.
 void PrintReport(const SeedTable &table, const QDate &made, QPagedPaintDevice &device);
 
 /// Writes the report as a PDF file, whole beside `path` and renamed over it

@@ -17,13 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Caption = u"播種量の表を書き出しています…"_s;
-
 // The wait window, started; null when the bus cannot give one.
 std::unique_ptr<WaitWindowTask> StartedWaitWindow(QWidget *owner, const QDBusConnection &bus)
 {
     try {
-        auto task = std::make_unique<WaitWindowTask>(Caption, bus);
+        auto task = std::make_unique<WaitWindowTask>(CsvReportCaption(), bus);
         task->Start(owner ? static_cast<std::int32_t>(owner->winId()) : 0);
         return task;
     } catch (const automation::Error &) {
@@ -33,7 +31,7 @@ std::unique_ptr<WaitWindowTask> StartedWaitWindow(QWidget *owner, const QDBusCon
 
 bool WriteUnderProgressDialog(QWidget *owner, const SeedTable &table, const QString &path, int paceMs)
 {
-    QProgressDialog dialog(Caption, u"キャンセル"_s, 0, 0, owner);
+    QProgressDialog dialog(CsvReportCaption(), u"キャンセル"_s, 0, 0, owner);
     dialog.setObjectName(u"ReportProgressDialog"_s);
     dialog.setWindowTitle(u"CSV 出力"_s);
     dialog.setWindowModality(Qt::WindowModal);

@@ -1,18 +1,21 @@
 #pragma once
 
-// Small editors shared by the pages of the design steps: each made with its
-// object name, its range taken from the design file's field tables where
-// the file holds the value, so that what an editor lets through the reader
-// accepts.
+// Small editors and buttons shared by the pages of the design steps: each
+// made with its object name, an editor's range taken from the design file's
+// field tables where the file holds the value, so that what an editor lets
+// through the reader accepts.
 
 #include "DesignFields.h"
 
+#include <automation/Currency.h>
 #include <fixes/Table.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace host {
@@ -78,6 +81,31 @@ inline QDoubleSpinBox *DecimalBox(QWidget *parent, const QString &name, FieldRan
     return box;
 }
 
+/// What a WholeBox holds when it shows `value`: UnsetValue at its lowest.
+inline std::int16_t WholeOf(const QSpinBox *box, int value)
+{
+    return static_cast<std::int16_t>(value <= box->minimum() ? automation::UnsetValue : value);
+}
+
+/// Shows `value` in a WholeBox; UnsetValue shows "-".
+inline void ShowWhole(QSpinBox *box, int value)
+{
+    box->setValue(value == automation::UnsetValue ? box->minimum() : value);
+}
+
+/// What a DecimalBox holds when it shows `value`: `unset` at its lowest.
+inline automation::Currency DecimalOf(const QDoubleSpinBox *box, double value,
+                                      automation::Currency unset = automation::UnsetCurrency)
+{
+    return value <= box->minimum() ? unset : automation::Currency::FromDouble(value);
+}
+
+/// Shows `value` in a DecimalBox; UnsetCurrency shows "-".
+inline void ShowDecimal(QDoubleSpinBox *box, automation::Currency value)
+{
+    box->setValue(value == automation::UnsetCurrency ? box->minimum() : value.ToDouble());
+}
+
 /// Takes back what the children of `owner` tell it: called first by the
 /// destructor of a part whose members go before its children do, so that
 /// a child's signal while it is destroyed (a table's current cell) reaches
@@ -86,6 +114,20 @@ inline void DisconnectChildren(QObject *owner)
 {
     for (QObject *child : owner->findChildren<QObject *>())
         QObject::disconnect(child, nullptr, owner, nullptr);
+}
+
+inline QLineEdit *TextBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+inline QPushButton *Button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 inline QCheckBox *Check(QWidget *parent, const QString &name, const QString &text)

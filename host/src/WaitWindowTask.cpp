@@ -62,6 +62,11 @@ bool KeepPace(qint64 &lastStep, int paceMs, const std::function<bool()> &stopped
     return !stopped();
 }
 
+QString CsvReportCaption()
+{
+    return QStringLiteral("播種量の表を書き出しています…");
+}
+
 bool WriteReportUnderWaitWindow(const SeedTable &table, const QString &path, WaitWindowTask &task, int paceMs)
 {
     return WriteCsvReport(table, path, [&task, paceMs](int, int) { return task.KeepGoing(paceMs); });

@@ -56,6 +56,10 @@ private:
 /// `lastStep`, which it then moves on. False as soon as `stopped` says so.
 bool KeepPace(qint64 &lastStep, int paceMs, const std::function<bool()> &stopped);
 
+/// The message of the wait window, or of the progress dialog, while the CSV
+/// report is written.
+QString CsvReportCaption();
+
 /// Writes the CSV report of `table` to `path` while `task` (started) shows
 /// the wait window, one line per step of at least `paceMs`. False when the
 /// user cancelled: `path` is then as it was. Throws ReportError.

@@ -121,10 +121,8 @@ WorkFlowPage::WorkFlowPage(QWidget *parent) : QWidget(parent), d(std::make_uniqu
     d->summary->hide();
     layout->addWidget(d->summary);
     auto *buttons = new QHBoxLayout;
-    d->back = new QPushButton(u"前へ(&B)"_s, this);
-    d->back->setObjectName(u"WorkBackButton"_s);
-    d->confirm = new QPushButton(u"確定(&K)"_s, this);
-    d->confirm->setObjectName(u"WorkConfirmButton"_s);
+    d->back = Button(this, u"WorkBackButton"_s, u"前へ(&B)"_s);
+    d->confirm = Button(this, u"WorkConfirmButton"_s, u"確定(&K)"_s);
     d->confirm->setToolTip(u"回答を設計に書き込み、次の質問に進みます（Enter）。"_s);
     buttons->addWidget(d->back);
     buttons->addWidget(d->confirm);

@@ -70,8 +70,7 @@ WorkMethodPage::WorkMethodPage(QWidget *parent) : QWidget(parent), d(std::make_u
     });
     connect(d->thickness, &QSpinBox::valueChanged, this, [this, edit](int cm) {
         edit(u"吹付厚"_s, d->thickness->objectName(), [this, cm](terracore::VegetationWorkInfo &w) {
-            w.SetMaterialThickness(
-                static_cast<std::int16_t>(cm <= d->thickness->minimum() ? UnsetValue : cm));
+            w.SetMaterialThickness(WholeOf(d->thickness, cm));
         });
     });
     connect(d->pioneer, &QCheckBox::toggled, this, [this, edit](bool on) {
@@ -108,8 +107,7 @@ void WorkMethodPage::Fill(HostDesign &host)
     d->host = nullptr;
     const auto &work = *host.design->VegetationWorkInfo();
     Select(d->method, work.VegetationWorkID());
-    d->thickness->setValue(work.MaterialThickness() == UnsetValue ? d->thickness->minimum()
-                                                                  : work.MaterialThickness());
+    ShowWhole(d->thickness, work.MaterialThickness());
     d->pioneer->setChecked(work.IsPionnerPlant());
     d->host = &host;
     Refresh();

@@ -141,17 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "plants[0].overrides.C: 0.0001～10000000 の数値が必要ですが、数値 -0.5 です"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DesignReader, AMissingFileNamesTheFile)
-{
-    try {
-        ReadDesignFile(QStringLiteral("/nonexistent/design.json"));
-        FAIL() << "no error";
-    } catch (const DesignError &e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/design.json: 開けません"), std::string::npos)
-            << e.what();
-    }
-}
-
 struct UnreadablePath
 {
     const char *name;
@@ -164,7 +153,7 @@ class UnreadablePaths : public ::testing::TestWithParam<UnreadablePath>
 };
 
 // What is not a regular file is refused before anything is read: /dev/zero
-// would be read without end.
+// would be read without end. A missing file is named as well.
 TEST_P(UnreadablePaths, AreRefusedWithTheirName)
 {
     const UnreadablePath &p = GetParam();

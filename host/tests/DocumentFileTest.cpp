@@ -34,16 +34,16 @@ protected:
 struct Discarding
 {
     const char *name;
-    std::function<bool(DocumentFileTest &, MainWindow &, const QString &other)> run;
+    std::function<bool(MainWindow &, const QString &other)> run;
     std::function<bool(MainWindow &, const QString &other)> wentAhead;
 };
 
 const Discarding Discardings[] = {
-    {"close", [](DocumentFileTest &, MainWindow &w, const QString &) { return w.close(); },
+    {"close", [](MainWindow &w, const QString &) { return w.close(); },
      [](MainWindow &w, const QString &) { return !w.isVisible(); }},
-    {"open", [](DocumentFileTest &, MainWindow &w, const QString &other) { return w.Open(other); },
+    {"open", [](MainWindow &w, const QString &other) { return w.Open(other); },
      [](MainWindow &w, const QString &other) { return w.Path() == other; }},
-    {"new", [](DocumentFileTest &, MainWindow &w, const QString &) { return w.New(); },
+    {"new", [](MainWindow &w, const QString &) { return w.New(); },
      [](MainWindow &w, const QString &) { return w.Path().isEmpty(); }},
 };
 
@@ -67,7 +67,7 @@ TEST_P(UnsavedEditsTest, AreSavedDiscardedOrKept)
     ASSERT_TRUE(window->IsModified());
     script.saveAnswers.push_back(GetParam().answer);
 
-    const bool done = GetParam().action->run(*this, *window, other);
+    const bool done = GetParam().action->run(*window, other);
 
     ASSERT_EQ(script.asked, QStringList{QStringLiteral("save? design.json")});
     const bool proceeds = GetParam().answer != Answer::Cancel;

@@ -40,11 +40,9 @@ QString PdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-SeedTable TableOf(const char *sample, const std::function<void(HostDesign &)> &edit = {})
+SeedTable TableOf(const char *sample)
 {
     HostDesign h = ReadDesignFile(SamplePath(sample));
-    if (edit)
-        edit(h);
     ApplyFactors(h);
     return BuildSeedTable(h);
 }

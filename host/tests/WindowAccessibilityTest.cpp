@@ -51,11 +51,15 @@ class WindowAccessibilityTest : public WindowTest
 {
 protected:
     void SetUp() override { OpenCopy("tree-cut-slope.json"); }
-    void ShowStep(int step)
+    void ShowWindow()
     {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
+    }
+    void ShowStep(int step)
+    {
+        ShowWindow();
         Find<QListWidget>("DesignStepList")->setCurrentRow(step);
         QCoreApplication::processEvents();
     }
@@ -63,8 +67,7 @@ protected:
 
 TEST_F(WindowAccessibilityTest, EveryControlReachedByTabHasANameOnEveryStep)
 {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ShowWindow();
     auto *steps = Find<QListWidget>("DesignStepList");
     ASSERT_NE(steps, nullptr);
     for (int step = 0; step < steps->count(); ++step) {
@@ -76,9 +79,7 @@ TEST_F(WindowAccessibilityTest, EveryControlReachedByTabHasANameOnEveryStep)
 
 TEST_F(WindowAccessibilityTest, TabWalksTheTableCellsAndThenGoesOnToThePanelsBelow)
 {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
+    ShowWindow();
     auto *table = Find<QTableWidget>("SeedTable");
     ASSERT_NE(table, nullptr);
     table->setFocus();
